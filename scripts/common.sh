@@ -1,0 +1,51 @@
+# Shared set-up for scripts/run, scripts/test and friends: install what is
+# missing from Debian's packages, then configure and build incrementally.
+# shellcheck shell=bash
+
+VEZ_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+VEZ_PACKAGES=(
+    cmake make g++ pkg-config
+    qt6-base-dev qt6-serialport-dev libgl-dev
+    fonts-liberation fonts-dejavu-core
+    xvfb xauth xdotool imagemagick
+)
+
+vez_missing_packages() {
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            printf '%s\n' "$package"
+        fi
+    done
+}
+
+# Installs the given packages (or the project's list) when any is missing.
+vez_ensure_packages() {
+    local wanted=("$@")
+    [ ${#wanted[@]} -gt 0 ] || wanted=("${VEZ_PACKAGES[@]}")
+    local missing
+    mapfile -t missing < <(vez_missing_packages "${wanted[@]}")
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Missing packages: ${missing[*]}; install them as root (apt-get install ${missing[*]})." >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# vez_build <build dir> [extra cmake arguments...]
+vez_build() {
+    local dir=$1
+    shift
+    cmake -S "$VEZ_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
+}

@@ -4,15 +4,13 @@
 
 namespace vez {
 
-Record SettingsImage::record() const
-{
+Record SettingsImage::record() const {
     Record record{};
     std::copy_n(m_bytes.begin() + layout::RecordFirst, layout::RecordLength, record.begin());
     return record;
 }
 
-void SettingsImage::setRecord(const Record& record)
-{
+void SettingsImage::setRecord(const Record& record) {
     std::copy(record.begin(), record.end(), m_bytes.begin() + layout::RecordFirst);
 }
 

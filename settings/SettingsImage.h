@@ -50,10 +50,14 @@ inline constexpr int FirstSlot = 1;
 inline constexpr int LastSlot = SlotCount;
 
 // Image index of byte 0 of slot n (1 to 9).
-constexpr int slotBase(int slotNumber) { return SlotAreaFirst + SlotSize * (slotNumber - 1); }
+constexpr int slotBase(int slotNumber) {
+    return SlotAreaFirst + SlotSize * (slotNumber - 1);
+}
 
 // Image index of column c (1 to 5) of the slot that starts at slotBase.
-constexpr int slotColumn(int base, int column) { return base + column; }
+constexpr int slotColumn(int base, int column) {
+    return base + column;
+}
 
 // Character codes that the editor binds a pattern to.
 inline constexpr std::uint8_t LowestSlotCode = 0x20;
@@ -74,8 +78,12 @@ public:
     Record record() const;
     void setRecord(const Record& record);
 
-    std::span<std::uint8_t> message1() { return field(layout::Message1First, layout::Message1Length); }
-    std::span<std::uint8_t> message2() { return field(layout::Message2First, layout::Message2Length); }
+    std::span<std::uint8_t> message1() {
+        return field(layout::Message1First, layout::Message1Length);
+    }
+    std::span<std::uint8_t> message2() {
+        return field(layout::Message2First, layout::Message2Length);
+    }
 
     const std::array<std::uint8_t, layout::ImageSize>& bytes() const { return m_bytes; }
     std::array<std::uint8_t, layout::ImageSize>& bytes() { return m_bytes; }
@@ -83,10 +91,9 @@ public:
     friend bool operator==(const SettingsImage&, const SettingsImage&) = default;
 
 private:
-    std::span<std::uint8_t> field(int first, int length)
-    {
+    std::span<std::uint8_t> field(int first, int length) {
         return std::span(m_bytes).subspan(static_cast<std::size_t>(first),
-                                           static_cast<std::size_t>(length));
+                                          static_cast<std::size_t>(length));
     }
 
     std::array<std::uint8_t, layout::ImageSize> m_bytes{};

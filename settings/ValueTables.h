@@ -11,11 +11,22 @@
 
 namespace vez::values {
 
-inline constexpr std::array<std::string_view, 16> CharacterTypes = {
-    "USA/Europe  (Default)", "FRANCE", "GERMANY",    "U.K",
-    "DENMARK I",             "SWEDEN", "ITALY",      "SPAIN",
-    "JAPAN",                 "NORWAY", "DENMARK II", "SLAVONIC/RUSSIA",
-    "RUSSIA",                "GREEK",  "CZECH",      "LATIVAIN"};
+inline constexpr std::array<std::string_view, 16> CharacterTypes = {"USA/Europe  (Default)",
+                                                                    "FRANCE",
+                                                                    "GERMANY",
+                                                                    "U.K",
+                                                                    "DENMARK I",
+                                                                    "SWEDEN",
+                                                                    "ITALY",
+                                                                    "SPAIN",
+                                                                    "JAPAN",
+                                                                    "NORWAY",
+                                                                    "DENMARK II",
+                                                                    "SLAVONIC/RUSSIA",
+                                                                    "RUSSIA",
+                                                                    "GREEK",
+                                                                    "CZECH",
+                                                                    "LATIVAIN"};
 
 inline constexpr std::array<std::string_view, 10> CommandModes = {
     "VEZ-470", "EPSON (Default)", "UTC/S",  "UTC/P", "AEDEX",
@@ -39,8 +50,7 @@ struct OptionList {
     std::span<const std::string_view> entries;
     int defaultPosition;
 
-    bool isPosition(int value) const
-    {
+    bool isPosition(int value) const {
         return value >= 0 && value < static_cast<int>(entries.size());
     }
 };
@@ -49,8 +59,7 @@ inline constexpr OptionList DisplayBaudRateList{layout::DisplayBaudRate, Display
                                                 DefaultDisplayBaudRate};
 inline constexpr OptionList CharacterTypeList{layout::CharacterType, CharacterTypes,
                                               DefaultCharacterType};
-inline constexpr OptionList CommandModeList{layout::CommandMode, CommandModes,
-                                            DefaultCommandMode};
+inline constexpr OptionList CommandModeList{layout::CommandMode, CommandModes, DefaultCommandMode};
 inline constexpr OptionList PassthruModeList{layout::PassthruMode, PassthruModes,
                                              DefaultPassthruMode};
 

@@ -11,16 +11,14 @@ class TestSettingsImage : public QObject {
     Q_OBJECT
 
 private slots:
-    void freshImageIsAllZero()
-    {
+    void freshImageIsAllZero() {
         const SettingsImage image;
         for (int i = 0; i < layout::ImageSize; ++i)
             QCOMPARE(image[i], 0);
     }
 
     // Every index 0..126 belongs to exactly one field of the layout table.
-    void fieldsTileTheImageExactly()
-    {
+    void fieldsTileTheImageExactly() {
         std::multiset<int> owned;
         auto claim = [&](int first, int count) {
             for (int i = first; i < first + count; ++i)
@@ -42,8 +40,7 @@ private slots:
             QCOMPARE(int(owned.count(i)), 1);
     }
 
-    void fieldPositionsMatchTheRecordLayout()
-    {
+    void fieldPositionsMatchTheRecordLayout() {
         QCOMPARE(layout::DisplayBaudRate, 2);
         QCOMPARE(layout::CharacterType, 4);
         QCOMPARE(layout::CommandMode, 6);
@@ -56,23 +53,20 @@ private slots:
         QCOMPARE(layout::SlotAreaLast, 122);
     }
 
-    void slotBases_data()
-    {
+    void slotBases_data() {
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("base");
         const int bases[] = {69, 75, 81, 87, 93, 99, 105, 111, 117};
         for (int n = 1; n <= 9; ++n)
             QTest::addRow("slot %d", n) << n << bases[n - 1];
     }
-    void slotBases()
-    {
+    void slotBases() {
         QFETCH(int, slot);
         QFETCH(int, base);
         QCOMPARE(layout::slotBase(slot), base);
     }
 
-    void recordIsBytesOneTo126()
-    {
+    void recordIsBytesOneTo126() {
         SettingsImage image;
         for (int i = 0; i < layout::ImageSize; ++i)
             image[i] = std::uint8_t(i);
@@ -88,8 +82,7 @@ private slots:
             QCOMPARE(other[i], image[i]);
     }
 
-    void messageFieldsAreViewsIntoTheImage()
-    {
+    void messageFieldsAreViewsIntoTheImage() {
         SettingsImage image;
         image.message1().front() = 0x56;
         image.message1().back() = 0x20;
@@ -100,15 +93,13 @@ private slots:
         QCOMPARE(int(image.message2().size()), 40);
     }
 
-    void outOfRangeIndexIsRefused()
-    {
+    void outOfRangeIndexIsRefused() {
         SettingsImage image;
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, image[layout::ImageSize]);
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, image[-1]);
     }
 
-    void valueTables()
-    {
+    void valueTables() {
         QCOMPARE(values::CharacterTypes.size(), 16u);
         QCOMPARE(values::CommandModes.size(), 10u);
         QCOMPARE(values::DisplayBaudRates.size(), 2u);

@@ -1,0 +1,61 @@
+#include "TransactionGuard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace vez {
+
+namespace {
+
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TransactionGuard::TransactionGuard(QWidget* window)
+    : m_window(window) {
+    qApp->installEventFilter(this);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+TransactionGuard::~TransactionGuard() {
+    QApplication::restoreOverrideCursor();
+    qApp->removeEventFilter(this);
+    if (m_closeRequested && m_window)
+        QMetaObject::invokeMethod(m_window, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool TransactionGuard::eventFilter(QObject* watched, QEvent* event) {
+    if (isUserInput(event->type()))
+        return true;
+    if (event->type() == QEvent::Close && watched == m_window) {
+        m_closeRequested = true;
+        event->ignore();
+        return true;
+    }
+    return false;
+}
+
+} // namespace vez

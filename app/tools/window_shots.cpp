@@ -1,0 +1,63 @@
+// Writes pictures of the window as a user sees it, one per tab, for the
+// README: vez470-window-shots <folder>. Run it under a real X server (Xvfb).
+
+#include "CharacterEditor.h"
+#include "Form1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+// A capital A with an accent dot above it, drawn on the dot grid.
+void drawSampleCharacter(vez::Form1& window) {
+    const char* rows[] = {"..#..", ".....", ".###.", "#...#", "#####", "#...#", "#...#"};
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 1; column <= 5; ++column) {
+            if (rows[row][column - 1] == '#')
+                window.findChild<QPushButton*>(QStringLiteral("map%1_%2").arg(column).arg(row))
+                    ->click();
+        }
+    }
+}
+
+bool save(vez::Form1& window, const QString& path) {
+    QTest::qWait(300); // let the window manager and the painting settle
+    const QPixmap shot = window.screen()->grabWindow(window.winId());
+    if (shot.isNull() || !shot.save(path)) {
+        std::fprintf(stderr, "window-shots: could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+
+    vez::Form1 window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    bool ok = save(window, folder.filePath(QStringLiteral("screenshot.png")));
+    tabs->setCurrentIndex(1);
+    ok = save(window, folder.filePath(QStringLiteral("screenshot-welcome-msg.png"))) && ok;
+    tabs->setCurrentIndex(2);
+    window.findChild<QLineEdit*>(QStringLiteral("UDC_TEXT"))->setText(QStringLiteral("41"));
+    drawSampleCharacter(window);
+    ok = save(window, folder.filePath(QStringLiteral("screenshot-user-defined-character.png"))) &&
+         ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,62 @@
+#include "MessageCharset.h"
+
+namespace vez {
+
+namespace {
+
+constexpr char16_t ControlPictures = 0x2400; // U+2400 + code for 0x01..0x1F
+constexpr char16_t DeletePicture = 0x2421;
+constexpr char16_t BraillePatterns = 0x2800; // U+2800 + code for 0x80..0x9F
+constexpr std::uint8_t Delete = 0x7F;
+
+bool isC0Control(unsigned code) {
+    return code >= 0x01 && code <= 0x1F;
+}
+bool isC1Control(unsigned code) {
+    return code >= 0x80 && code <= 0x9F;
+}
+constexpr unsigned SoftHyphen = 0xAD;
+bool hasBrailleStandIn(unsigned code) {
+    return isC1Control(code) || code == SoftHyphen;
+}
+
+} // namespace
+
+QString characterForCode(std::uint8_t code) {
+    if (code == 0)
+        return {};
+    if (isC0Control(code))
+        return QString(QChar(char16_t(ControlPictures + code)));
+    if (code == Delete)
+        return QString(QChar(DeletePicture));
+    if (hasBrailleStandIn(code))
+        return QString(QChar(char16_t(BraillePatterns + code)));
+    return QString(QChar(char16_t(code)));
+}
+
+std::optional<std::uint8_t> codeForCharacter(QChar character) {
+    const unsigned u = character.unicode();
+    if (u >= ControlPictures && isC0Control(u - ControlPictures))
+        return std::uint8_t(u - ControlPictures);
+    if (u == DeletePicture)
+        return Delete;
+    if (u >= BraillePatterns && hasBrailleStandIn(u - BraillePatterns))
+        return std::uint8_t(u - BraillePatterns);
+    // Printable Latin-1; raw control characters (a pasted tab, say) are not
+    // characters of the view: they only appear as their stand-ins.
+    if ((u >= 0x20 && u < Delete) || (u >= 0xA0 && u <= 0xFF))
+        return std::uint8_t(u);
+    return std::nullopt;
+}
+
+QValidator::State MessageCharacterValidator::validate(QString& input, int&) const {
+    for (QChar& c : input) {
+        const auto code = codeForCharacter(c);
+        if (!code)
+            return Invalid;
+        c = characterForCode(*code).front();
+    }
+    return Acceptable;
+}
+
+} // namespace vez

@@ -1,0 +1,205 @@
+#include "MessageGrid.h"
+
+#include "HexText.h"
+#include "MessageCharset.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vez {
+
+namespace {
+
+constexpr int OptionColumn = 0;
+constexpr int FirstMarkerColumn = 1;
+constexpr int FirstBoxColumn = 2;
+constexpr int ClearColumn = FirstBoxColumn + MessageGrid::CellsPerRow;
+
+QFont cellFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(10);
+    return font;
+}
+
+// Hidden boxes and markers keep their place: no control ever moves.
+void keepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+// "0" or "21" for the first marker of a row, then the cell numbers 5, 10, ...
+QString markerCaption(int row, int markerInRow) {
+    const int firstCell = row * MessageGrid::CellsPerRow;
+    if (markerInRow == 0)
+        return QString::number(row == 0 ? 0 : firstCell + 1);
+    return QString::number(firstCell + markerInRow * MessageGrid::CellsPerRow /
+                                           (MessageGrid::MarkersPerRow - 1));
+}
+
+} // namespace
+
+MessageGrid::MessageGrid(int message, int cellCount, const QString& title, QWidget* parent)
+    : QGroupBox(title, parent) {
+    setObjectName(QStringLiteral("Frame%1").arg(message));
+    const QString prefix = QStringLiteral("L%1").arg(message);
+    const int rowsPerView = cellCount / CellsPerRow;
+
+    const QFont boxFont = cellFont();
+    const QFontMetrics metrics(boxFont);
+    const int boxWidth = metrics.horizontalAdvance(QStringLiteral("WW")) + 10;
+
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(1);
+
+    auto makeBox = [&](const QString& name, int maxLength) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(name);
+        box->setFont(boxFont);
+        box->setMaxLength(maxLength);
+        box->setAlignment(Qt::AlignCenter);
+        box->setFixedWidth(boxWidth);
+        keepPlaceWhenHidden(box);
+        return box;
+    };
+
+    // view 0 is the ASCII view, view 1 the hex view; each has its own rows.
+    for (int view = 0; view < 2; ++view) {
+        const bool ascii = view == 0;
+        auto& boxes = ascii ? m_asciiBoxes : m_hexBoxes;
+        auto& markers = ascii ? m_asciiMarkers : m_hexMarkers;
+        const QString markerPrefix =
+            QStringLiteral("Label_%1%2%3_").arg(prefix, ascii ? "A" : "H").arg(1);
+
+        for (int row = 0; row < rowsPerView; ++row) {
+            const int markerLine = 2 * (view * rowsPerView + row);
+            const int boxLine = markerLine + 1;
+
+            for (int m = 0; m < MarkersPerRow; ++m) {
+                auto* marker = new QLabel(markerCaption(row, m), this);
+                marker->setObjectName(markerPrefix + QString::number(row * MarkersPerRow + m));
+                keepPlaceWhenHidden(marker);
+                if (m == 0) {
+                    marker->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+                    grid->addWidget(marker, markerLine, FirstMarkerColumn);
+                } else {
+                    marker->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+                    const int cellInRow = m * CellsPerRow / (MarkersPerRow - 1);
+                    grid->addWidget(marker, markerLine, FirstBoxColumn + cellInRow - 1);
+                }
+                markers.append(marker);
+            }
+            for (int c = 1; c <= CellsPerRow; ++c) {
+                const int cell = row * CellsPerRow + c;
+                auto* box =
+                    makeBox(QStringLiteral("%1%2_%3").arg(prefix, ascii ? "A" : "H").arg(cell),
+                            ascii ? 1 : 2);
+                if (ascii)
+                    box->setValidator(new MessageCharacterValidator(box));
+                grid->addWidget(box, boxLine, FirstBoxColumn + c - 1);
+                boxes.append(box);
+            }
+        }
+        auto* option = new QRadioButton(ascii ? tr("ASCII") : tr("Hex"), this);
+        option->setObjectName(QStringLiteral("Op_%1%2").arg(prefix, ascii ? "A" : "H"));
+        grid->addWidget(option, 2 * view * rowsPerView + 1, OptionColumn);
+        (ascii ? m_asciiOption : m_hexOption) = option;
+    }
+
+    m_clearButton = new QPushButton(tr("Clear"), this);
+    m_clearButton->setObjectName(QStringLiteral("CLR_MSG%1").arg(message));
+    grid->addWidget(m_clearButton, 0, ClearColumn, 2, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->setColumnMinimumWidth(FirstMarkerColumn, metrics.horizontalAdvance(QStringLiteral("21")));
+    grid->setColumnStretch(ClearColumn, 1);
+
+    // Focus: the ASCII boxes, the two options, then the hex boxes.
+    QWidget* previous = nullptr;
+    auto chain = [&previous](QWidget* next) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    };
+    for (QLineEdit* box : m_asciiBoxes)
+        chain(box);
+    chain(m_asciiOption);
+    chain(m_hexOption);
+    for (QLineEdit* box : m_hexBoxes)
+        chain(box);
+    chain(m_clearButton);
+}
+
+bool MessageGrid::showsAscii() const {
+    return m_asciiOption->isChecked();
+}
+
+void MessageGrid::setMarkersVisible(const QList<QLabel*>& markers, bool visible) {
+    for (QLabel* marker : markers)
+        marker->setVisible(visible);
+}
+
+void MessageGrid::switchToHex() {
+    setMarkersVisible(m_asciiMarkers, false);
+    for (int cell = 1; cell <= cellCount(); ++cell) {
+        QLineEdit* ascii = asciiBox(cell);
+        QLineEdit* hex = hexBox(cell);
+        hex->show();
+        const QString text = ascii->text();
+        if (!text.isEmpty()) {
+            if (const auto code = codeForCharacter(text.front()))
+                hex->setText(hexByteText(*code));
+        }
+        ascii->clear();
+        ascii->hide();
+    }
+    setMarkersVisible(m_hexMarkers, true);
+}
+
+void MessageGrid::switchToAscii() {
+    setMarkersVisible(m_hexMarkers, false);
+    for (int cell = 1; cell <= cellCount(); ++cell) {
+        QLineEdit* ascii = asciiBox(cell);
+        QLineEdit* hex = hexBox(cell);
+        ascii->show();
+        ascii->setText(characterForCode(hexCellValue(hex->text())));
+        hex->clear();
+        hex->hide();
+    }
+    setMarkersVisible(m_asciiMarkers, true);
+}
+
+void MessageGrid::clearShownView() {
+    for (QLineEdit* box : showsAscii() ? m_asciiBoxes : m_hexBoxes)
+        box->clear();
+}
+
+void MessageGrid::selectHexView() {
+    m_hexOption->setChecked(true);
+}
+
+void MessageGrid::selectAsciiView() {
+    m_asciiOption->setChecked(true);
+}
+
+QString MessageGrid::joinedHexText() const {
+    QString joined;
+    for (const QLineEdit* box : m_hexBoxes)
+        joined += box->text();
+    return joined;
+}
+
+void MessageGrid::setHexByte(int cell, std::uint8_t value) {
+    hexBox(cell)->setText(hexByteText(value));
+}
+
+void MessageGrid::setAsciiText(const QString& text) {
+    for (int cell = 1; cell <= cellCount(); ++cell)
+        asciiBox(cell)->setText(cell <= text.size() ? text.mid(cell - 1, 1) : QString());
+}
+
+} // namespace vez

@@ -1,0 +1,34 @@
+#pragma once
+
+// The settings file (.vfd): exactly the 126 bytes of the settings record, in
+// record order, with no header.
+
+#include "SettingsImage.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace vez {
+
+struct FileError {
+    QString path;
+    QString reason; // the system's words, or why the content was refused
+};
+
+// The record held by the first 126 bytes of the file's content. A file that
+// is shorter gives nothing; bytes after the 126th are ignored.
+std::optional<Record> recordFromFileContent(const QByteArray& content);
+QByteArray fileContentOfRecord(const Record& record);
+
+// Reads the file. On failure returns nothing and, when error is given, says why.
+std::optional<Record> readSettingsFile(const QString& path, FileError* error = nullptr);
+
+// Writes the file atomically: on failure an existing file is left as it was.
+bool writeSettingsFile(const QString& path, const Record& record, FileError* error = nullptr);
+
+// True when every option byte of the record is a position of its list.
+bool recordHasValidOptionPositions(const Record& record);
+
+} // namespace vez

@@ -65,6 +65,7 @@ QComboBox* makeList(const QString& objectName, bool editable, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(objectName);
     list->setEditable(editable);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (editable)
         list->setInsertPolicy(QComboBox::NoInsert); // typed text never becomes an entry
     return list;
@@ -115,7 +116,7 @@ void Form1::buildWindow() {
     SSTab1->setUsesScrollButtons(false); // the three tabs always stand in one row
     SSTab1->addTab(buildCommandSettingTab(), tr("Command Setting"));
     SSTab1->addTab(buildWelcomeMessageTab(), tr("Welcome Msg"));
-    m_characterEditor = new CharacterEditor;
+    m_characterEditor = new CharacterEditor(SSTab1);
     SSTab1->addTab(m_characterEditor, tr("User Defined Character"));
     SSTab1->setCurrentIndex(0);
     root->addWidget(SSTab1, 1);
@@ -178,7 +179,7 @@ QWidget* Form1::buildTopBand() {
 }
 
 QWidget* Form1::buildCommandSettingTab() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(SSTab1); // built in the window's font
     auto* grid = new QGridLayout(page);
     Char = makeList(QStringLiteral("Char"), false, page);
     Command = makeList(QStringLiteral("Command"), false, page);
@@ -211,7 +212,7 @@ QWidget* Form1::buildCommandSettingTab() {
 }
 
 QWidget* Form1::buildWelcomeMessageTab() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(SSTab1);
     auto* column = new QVBoxLayout(page);
     Frame1 = new MessageGrid(1, layout::Message1Length, tr("Welcome Msg 1"), page);
     Frame2 = new MessageGrid(2, layout::Message2Length, tr("Welcome Msg 2 "), page);

@@ -76,7 +76,7 @@ CharacterEditor::CharacterEditor(QWidget* parent)
     slotRow->addStretch(1);
     outer->addLayout(slotRow);
 
-    // Grid columns: 0 "Clear", 1..5 the dots, 6 the two range labels.
+    // Grid columns: 0 "Clear", 1..5 the dots, 6 a gap, 7 the two range labels.
     auto* grid = new QGridLayout;
     grid->setSpacing(3);
     for (int column = 1; column <= layout::SlotColumnCount; ++column) {
@@ -100,10 +100,11 @@ CharacterEditor::CharacterEditor(QWidget* parent)
     range->setObjectName(QStringLiteral("Label9"));
     auto* limit = new QLabel(tr("Max Characters = 9"), this);
     limit->setObjectName(QStringLiteral("Label10"));
-    grid->addWidget(range, bottomRow - 1, layout::SlotColumnCount + 1);
-    grid->addWidget(limit, bottomRow, layout::SlotColumnCount + 1);
-    grid->setColumnMinimumWidth(layout::SlotColumnCount + 1, 16);
-    grid->setColumnStretch(layout::SlotColumnCount + 2, 1);
+    const int gapColumn = layout::SlotColumnCount + 1;
+    grid->setColumnMinimumWidth(gapColumn, 10);
+    grid->addWidget(range, bottomRow - 1, gapColumn + 1);
+    grid->addWidget(limit, bottomRow, gapColumn + 1);
+    grid->setColumnStretch(gapColumn + 2, 1);
 
     auto* gridRow = new QHBoxLayout;
     gridRow->addLayout(grid);

@@ -198,6 +198,9 @@ private slots:
     // Dots must read as on or off whatever the style and colour scheme.
     void dotsStayVisibleInEveryStyleAndScheme() {
         FormFixture form;
+        form.find<QTabWidget>("SSTab1")->setCurrentIndex(2);
+        form.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.window.get()));
         form.clickDot(1, 0);
         QPalette dark;
         dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
@@ -216,8 +219,8 @@ private slots:
                             .toImage();
                     return image.pixelColor(image.rect().center());
                 };
-                QCOMPARE(centre(1, 0), palette.color(QPalette::WindowText));
-                QCOMPARE(centre(1, 1), palette.color(QPalette::Button));
+                QCOMPARE(centre(1, 0).rgb(), palette.color(QPalette::WindowText).rgb());
+                QCOMPARE(centre(1, 1).rgb(), palette.color(QPalette::Button).rgb());
             }
         }
     }

@@ -256,6 +256,11 @@ private:
             if (auto* label = qobject_cast<QLabel*>(w))
                 QVERIFY2(label->contentsRect().width() >= textWidth(label, label->text()),
                          qPrintable(where + " caption is cut"));
+            if (auto* list = qobject_cast<QComboBox*>(w); list && !list->isEditable()) {
+                for (int i = 0; i < list->count(); ++i)
+                    QVERIFY2(list->width() >= textWidth(list, list->itemText(i)) + 24,
+                             qPrintable(where + " entry is cut: " + list->itemText(i)));
+            }
             if (auto* button = qobject_cast<QAbstractButton*>(w))
                 QVERIFY2(button->width() >= textWidth(button, button->text()) + 8,
                          qPrintable(where + " caption is cut"));

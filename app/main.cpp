@@ -2,6 +2,7 @@
 #include "WindowFont.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vez470-setup"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vez470-setup-64.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vez470-setup"));
 
     if (const QString warning = vez::missingCaptionFontWarning(); !warning.isEmpty())
         std::fprintf(stderr, "vez470-setup: %s\n", qPrintable(warning));

@@ -6,7 +6,7 @@ VEZ_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 VEZ_PACKAGES=(
     cmake make g++ pkg-config
-    qt6-base-dev qt6-serialport-dev libgl-dev
+    qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool imagemagick
 )

@@ -1,0 +1,47 @@
+#include "PortName.h"
+
+#include "ValueTables.h"
+
+#include <QDir>
+#include <QLatin1String>
+
+namespace vez {
+
+QString platformPortName(int number) {
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM%1").arg(number);
+#else
+    return QStringLiteral("/dev/ttyS%1").arg(number - 1);
+#endif
+}
+
+std::optional<QString> resolvePortName(QStringView commText, const QStringList& listedPortNames) {
+    const QString text = commText.trimmed().toString();
+    if (text.isEmpty())
+        return std::nullopt;
+
+    for (std::size_t i = 0; i < values::ComputerPorts.size(); ++i) {
+        const std::string_view entry = values::ComputerPorts[i];
+        if (text == QLatin1String(entry.data(), static_cast<qsizetype>(entry.size())))
+            return platformPortName(static_cast<int>(i) + 1);
+    }
+
+    // Cleaned first, so that "/dev/../etc/passwd" does not count as a device.
+    const QString cleaned = QDir::cleanPath(text);
+    const QString devices = QStringLiteral("/dev/");
+    if (cleaned.startsWith(devices) && cleaned.size() > devices.size())
+        return cleaned;
+
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity nameCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity nameCase = Qt::CaseSensitive;
+#endif
+    for (const QString& listed : listedPortNames) {
+        if (text.compare(listed, nameCase) == 0)
+            return listed;
+    }
+    return std::nullopt;
+}
+
+} // namespace vez

@@ -1,0 +1,160 @@
+#include "Transactions.h"
+
+#include "Handshake.h"
+#include "LineSettings.h"
+#include "PortName.h"
+#include "Protocol.h"
+
+#include <algorithm>
+
+namespace vez {
+
+namespace {
+
+// Closes the port when it goes out of scope, whichever way the transaction ends.
+class ClosesPort {
+public:
+    explicit ClosesPort(Port& port)
+        : m_port(port) {}
+    ~ClosesPort() { m_port.close(); }
+    ClosesPort(const ClosesPort&) = delete;
+    ClosesPort& operator=(const ClosesPort&) = delete;
+
+private:
+    Port& m_port;
+};
+
+PortError withChoice(PortError error, const PortChoice& choice) {
+    error.commText = choice.commText;
+    error.settingsText = choice.settingsText;
+    return error;
+}
+
+// Sends the bytes one at a time, each drained before the next; stops at the first failure.
+template <typename Bytes> PortError sendAll(Port& port, const Bytes& bytes) {
+    for (const auto byte : bytes) {
+        if (PortError error = port.sendByte(static_cast<std::uint8_t>(byte)); error.failed())
+            return error;
+    }
+    return {};
+}
+
+} // namespace
+
+PortError openPort(Port& port, const PortChoice& choice) {
+    PortError error;
+    error.commText = choice.commText;
+    error.settingsText = choice.settingsText;
+
+    // The system's port list is only asked for when the text is no "Com n" and no path.
+    std::optional<QString> device = resolvePortName(choice.commText, {});
+    if (!device)
+        device = resolvePortName(choice.commText, port.listedPortNames());
+    if (!device) {
+        error.failure = PortFailure::NoPort;
+        return error;
+    }
+    error.device = *device;
+
+    const std::optional<LineSettings> settings = parseLineSettings(choice.settingsText);
+    if (!settings) {
+        error.failure = PortFailure::BadSettings;
+        return error;
+    }
+
+    PortError opened = port.open(*device, *settings);
+    if (opened.failed()) {
+        port.close();
+        if (opened.device.isEmpty())
+            opened.device = *device;
+        return withChoice(opened, choice);
+    }
+    return {};
+}
+
+DownloadResult runDownload(Port& port, const PortChoice& choice, QDate today,
+                           const Record& record) {
+    if (PortError error = openPort(port, choice); error.failed())
+        return {DownloadOutcome::PortFailed, error};
+    const ClosesPort closes(port);
+    const auto failed = [&](const PortError& error) {
+        return DownloadResult{DownloadOutcome::PortFailed, withChoice(error, choice)};
+    };
+
+    // Bytes that arrived before the request can never count as the answer.
+    if (port.bytesWaiting() != 0)
+        port.readAll();
+
+    const std::array<std::uint8_t, 2> request{protocol::Escape, protocol::DownloadRequest};
+    if (PortError error = sendAll(port, request); error.failed())
+        return failed(error);
+    if (PortError error = sendAll(port, handshakeDigits(today)); error.failed())
+        return failed(error);
+
+    WaitForInput(port, 1, protocol::AnswerLimitMs);
+    if (port.bytesWaiting() == 0) {
+        if (port.linkError().failed())
+            return failed(port.linkError());
+        return {DownloadOutcome::NoAnswer, {}};
+    }
+
+    const auto answer = static_cast<std::uint8_t>(port.readAll().front());
+    if (answer != expectedHandshakeAnswer(today)) {
+        if (PortError error = port.sendByte(protocol::Abort); error.failed())
+            return failed(error);
+        return {DownloadOutcome::WrongAnswer, {}};
+    }
+
+    if (PortError error = port.sendByte(protocol::RecordMarker); error.failed())
+        return failed(error);
+    if (PortError error = sendAll(port, record); error.failed())
+        return failed(error);
+    // No acknowledgement is expected: whatever came meanwhile is read and ignored.
+    if (port.bytesWaiting() != 0)
+        port.readAll();
+    return {DownloadOutcome::Succeeded, {}};
+}
+
+ReadBackResult runReadBack(Port& port, const PortChoice& choice) {
+    ReadBackResult result{ReadBackOutcome::PortFailed, {}, {}};
+    if (PortError error = openPort(port, choice); error.failed()) {
+        result.error = error;
+        return result;
+    }
+    const ClosesPort closes(port);
+    const auto failed = [&](const PortError& error) {
+        result.outcome = ReadBackOutcome::PortFailed;
+        result.error = withChoice(error, choice);
+        return result;
+    };
+
+    const std::array<std::uint8_t, 2> request{protocol::Escape, protocol::ReadRequest};
+    if (PortError error = sendAll(port, request); error.failed())
+        return failed(error);
+
+    WaitForInput(port, 1, protocol::AnswerLimitMs);
+    if (port.bytesWaiting() == 0) {
+        if (port.linkError().failed())
+            return failed(port.linkError());
+        result.outcome = ReadBackOutcome::NoAnswer;
+        return result;
+    }
+
+    WaitForInput(port, protocol::ReplySize, protocol::ReplyLimitMs);
+    const QByteArray received = port.readAll();
+    const auto used = std::min<qsizetype>(received.size(), protocol::ReplySize);
+    std::copy_n(received.constBegin(), used, result.reply.begin());
+
+    if (used < protocol::ReplySize) {
+        if (port.linkError().failed())
+            return failed(port.linkError());
+        result.outcome = ReadBackOutcome::ShortReply;
+        return result;
+    }
+    result.outcome = result.reply[layout::ReadBackMarker] == protocol::RecordMarker
+                         ? ReadBackOutcome::Succeeded
+                         : ReadBackOutcome::WrongMarker;
+    return result;
+}
+
+} // namespace vez

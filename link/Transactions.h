@@ -1,0 +1,56 @@
+#pragma once
+
+// The two transactions with the display: download of the settings record and
+// read-back of the record that the display holds. Each opens the port, runs its
+// exchange and closes the port again on every outcome; what the user is told
+// is the window's business.
+
+#include "Port.h"
+#include "PortError.h"
+#include "SettingsImage.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace vez {
+
+// The texts of the Comm and Baud boxes.
+struct PortChoice {
+    QString commText;
+    QString settingsText;
+};
+
+// Resolves and parses the choice and opens the port. On failure the port is closed.
+PortError openPort(Port& port, const PortChoice& choice);
+
+enum class DownloadOutcome { Succeeded, NoAnswer, WrongAnswer, PortFailed };
+
+struct DownloadResult {
+    DownloadOutcome outcome = DownloadOutcome::PortFailed;
+    PortError error; // why, when PortFailed
+};
+
+// Request, date digits, answer, then the marker and the record when the answer
+// is right, or the abort byte when it is not. Input that was waiting before the
+// request is discarded; only the first byte of the answer is judged.
+DownloadResult runDownload(Port& port, const PortChoice& choice, QDate today, const Record& record);
+
+enum class ReadBackOutcome { Succeeded, NoAnswer, ShortReply, WrongMarker, PortFailed };
+
+using ReadBackReply = std::array<std::uint8_t, layout::ImageSize>;
+
+struct ReadBackResult {
+    ReadBackOutcome outcome = ReadBackOutcome::PortFailed;
+    PortError error;       // why, when PortFailed
+    ReadBackReply reply{}; // the marker and the record as received; all of it only when Succeeded
+};
+
+// Request, then the marker and the record. Input waiting before the request is
+// not discarded; bytes beyond the reply's size are ignored. Nothing but the
+// result is changed: the caller takes the reply only when Succeeded.
+ReadBackResult runReadBack(Port& port, const PortChoice& choice);
+
+} // namespace vez

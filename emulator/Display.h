@@ -1,0 +1,93 @@
+#pragma once
+
+// What the display does with the bytes it receives: the download handshake and
+// record, and the reply to a read request; with the faults that tests and demos
+// ask for. Time comes in from outside, so nothing here sleeps or reads a clock.
+
+#include "SettingsImage.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
+#include <QStringList>
+
+#include <optional>
+
+namespace vez::emulator {
+
+struct DisplayOptions {
+    std::optional<QDate> date; // the display's date; today's when not set
+    bool silent = false;       // answers neither request
+    bool wrongAnswer = false;  // answers the handshake with the right value plus one
+    std::optional<int> answer; // answers the handshake with this byte
+    int shortBy = 0;           // the read-back reply lacks its last bytes
+    bool wrongMarker = false;  // the read-back reply starts with 171
+    int extra = 0;             // bytes of 0xFF after each answer and reply
+    int delayMs = 0;           // before each answer and reply
+    // Closes the line after this many bytes of one transaction, counted in both
+    // directions from the request's first byte on.
+    std::optional<int> hangUpAfter;
+};
+
+// Record that a display holds when nothing was stored: the factory choices and
+// welcome messages.
+Record factoryRecord();
+
+class Display {
+public:
+    // After the last byte of an unfinished request, the display gives up waiting.
+    static constexpr int IdleResetMs = 1000;
+    static constexpr std::uint8_t ExtraByte = 0xFF;
+    static constexpr std::uint8_t WrongMarker = 171;
+
+    Display(DisplayOptions options, const Record& record);
+
+    void receive(QByteArrayView bytes, qint64 nowMs);
+    // When advance() has something to do, if ever.
+    std::optional<qint64> nextDeadline() const;
+    void advance(qint64 nowMs);
+
+    QByteArray takeOutput();
+    QStringList takeLog();
+    bool hungUp() const { return m_hungUp; }
+    const Record& record() const { return m_record; }
+    // Whether a download stored a record since the last call.
+    bool takeRecordStored();
+
+private:
+    enum class State { Idle, Escape, DateDigits, AwaitDecision, RecordBytes };
+
+    struct PendingReply {
+        qint64 dueMs;
+        QByteArray bytes;
+        QString logLine; // written once sent; empty when the state's own line follows later
+        State nextState;
+    };
+
+    void handle(std::uint8_t byte, qint64 nowMs);
+    void answerHandshake(qint64 nowMs);
+    void answerReadRequest(qint64 nowMs);
+    void schedule(QByteArray bytes, QString logLine, State nextState, qint64 nowMs);
+    void send(const PendingReply& reply, qint64 nowMs);
+    void countTraffic(int bytes);
+    void endTransaction(const QString& logLine);
+    QDate today() const;
+
+    DisplayOptions m_options;
+    Record m_record;
+    State m_state = State::Idle;
+    std::optional<PendingReply> m_pending;
+    QByteArray m_held; // received while a reply was pending
+    qint64 m_lastActivityMs = 0;
+    int m_traffic = 0;
+    QByteArray m_dateDigits;
+    QByteArray m_incoming;
+    int m_answer = 0;
+    QDate m_answerDate;
+    QByteArray m_output;
+    QStringList m_log;
+    bool m_hungUp = false;
+    bool m_recordStored = false;
+};
+
+} // namespace vez::emulator

@@ -1,0 +1,75 @@
+#pragma once
+
+// The display emulator as a child process, for the tests and the benchmark: its
+// first output line is the path of its pseudo-terminal, the rest is its log,
+// one line per transaction.
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStringList>
+
+class EmulatorProcess {
+public:
+    explicit EmulatorProcess(const QString& program, const QStringList& arguments = {}) {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(program, arguments);
+        if (waitForLines(1, QDeadlineTimer(5000)))
+            m_device = m_lines.takeFirst();
+    }
+    ~EmulatorProcess() { stop(); }
+    EmulatorProcess(const EmulatorProcess&) = delete;
+    EmulatorProcess& operator=(const EmulatorProcess&) = delete;
+
+    // Empty when the emulator did not start.
+    QString device() const { return m_device; }
+
+    QStringList log() {
+        takeLines();
+        return m_lines;
+    }
+
+    // Whether a log line containing text arrived within the time.
+    bool waitForLog(const QString& text, int timeoutMs = 3000) {
+        const QDeadlineTimer deadline(timeoutMs);
+        for (int seen = 0;; ++seen) {
+            if (!waitForLines(seen + 1, deadline))
+                return false;
+            if (m_lines.at(seen).contains(text))
+                return true;
+        }
+    }
+
+    bool waitForExit(int timeoutMs) {
+        return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+    }
+
+    void stop() {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000))
+            m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+
+private:
+    void takeLines() {
+        while (m_process.canReadLine())
+            m_lines.append(QString::fromLocal8Bit(m_process.readLine()).trimmed());
+    }
+
+    bool waitForLines(int count, QDeadlineTimer deadline) {
+        for (;;) {
+            takeLines();
+            if (m_lines.size() >= count)
+                return true;
+            if (deadline.hasExpired() ||
+                !m_process.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+                return false;
+        }
+    }
+
+    QProcess m_process;
+    QString m_device;
+    QStringList m_lines;
+};

@@ -1,0 +1,235 @@
+// The display on a pseudo-terminal, for trying the tool and for its tests
+// without a display. Prints the path of the terminal's device end on its first
+// line, then one line per transaction.
+
+#include "Display.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace vez;
+using namespace vez::emulator;
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+extern "C" void onStopSignal(int) {
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+void printLine(const QString& line) {
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+[[noreturn]] void fail(const QString& what) {
+    std::fprintf(stderr, "vez470-emulator: %s\n", qPrintable(what));
+    std::exit(EXIT_FAILURE);
+}
+
+QString systemError(const char* call) {
+    return QStringLiteral("%1: %2").arg(QLatin1String(call),
+                                        QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+struct PseudoTerminal {
+    int master = -1;
+    int device = -1; // kept open by us, so the line stays up while the tool has it closed
+    QString devicePath;
+};
+
+PseudoTerminal openPseudoTerminal() {
+    PseudoTerminal terminal;
+    terminal.master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal.master < 0)
+        fail(systemError("posix_openpt"));
+    if (::grantpt(terminal.master) != 0 || ::unlockpt(terminal.master) != 0)
+        fail(systemError("grantpt/unlockpt"));
+    const char* name = ::ptsname(terminal.master);
+    if (!name)
+        fail(systemError("ptsname"));
+    terminal.devicePath = QString::fromLocal8Bit(name);
+    terminal.device = ::open(name, O_RDWR | O_NOCTTY);
+    if (terminal.device < 0)
+        fail(systemError("open"));
+
+    // Raw, no echo, until the tool sets its own line settings.
+    termios settings{};
+    ::tcgetattr(terminal.device, &settings);
+    ::cfmakeraw(&settings);
+    ::tcsetattr(terminal.device, TCSANOW, &settings);
+    ::fcntl(terminal.master, F_SETFL, ::fcntl(terminal.master, F_GETFL) | O_NONBLOCK);
+    return terminal;
+}
+
+Record loadRecord(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.exists())
+        return factoryRecord();
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != layout::RecordLength) {
+        std::fprintf(stderr,
+                     "vez470-emulator: %s holds %lld bytes, not %d; starting from the factory "
+                     "record\n",
+                     qPrintable(path), static_cast<long long>(bytes.size()), layout::RecordLength);
+        return factoryRecord();
+    }
+    Record record{};
+    std::copy_n(bytes.constBegin(), layout::RecordLength, record.begin());
+    return record;
+}
+
+void saveRecord(const QString& path, const Record& record) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(record.data()), layout::RecordLength) !=
+            layout::RecordLength ||
+        !file.commit())
+        std::fprintf(stderr, "vez470-emulator: cannot write %s: %s\n", qPrintable(path),
+                     qPrintable(file.errorString()));
+}
+
+int intOption(const QCommandLineParser& parser, const QString& name, int lowest) {
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value < lowest)
+        fail(QStringLiteral("--%1 wants a whole number of at least %2").arg(name).arg(lowest));
+    return value;
+}
+
+DisplayOptions parseOptions(QCommandLineParser& parser, const QCoreApplication& app,
+                            QString& recordPath) {
+    parser.setApplicationDescription(
+        "Behaves as a VEZ-470 display on a pseudo-terminal. The first line of output is the "
+        "path of the terminal's device end: type it into the tool's Com Port Select box. Then "
+        "one line per transaction.\n\n"
+        "--hangup-after N counts the bytes of one transaction in both directions from the "
+        "request's first byte (27) on: a download is 2 request bytes, 8 date digits, the "
+        "answer (and its extra bytes), then 170 and 126 record bytes; a read-back is 2 request "
+        "bytes, then the reply. The line is closed right after the N-th byte (a received N-th "
+        "byte is not acted on), and the emulator ends.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"date", "Answer the handshake for this date (YYYY-MM-DD) instead of today's.", "DATE"},
+        {"record", "Load the record from FILE (126 bytes) and store downloads there.", "FILE"},
+        {"silent", "Answer neither request."},
+        {"wrong-answer", "Answer the handshake with the right value plus one."},
+        {"answer", "Answer the handshake with the byte N.", "N"},
+        {"short", "Leave the last N bytes off the read-back reply.", "N"},
+        {"wrong-marker", "Start the read-back reply with 171 instead of 170."},
+        {"extra", "Send N bytes of 0xFF after each answer and reply.", "N"},
+        {"delay", "Wait MS milliseconds before each answer and reply.", "MS"},
+        {"hangup-after", "Close the line after N bytes of a transaction (see above).", "N"},
+    });
+    parser.process(app);
+
+    DisplayOptions options;
+    if (parser.isSet("date")) {
+        options.date = QDate::fromString(parser.value("date"), Qt::ISODate);
+        if (!options.date->isValid())
+            fail(QStringLiteral("--date wants YYYY-MM-DD"));
+    }
+    recordPath = parser.value("record");
+    options.silent = parser.isSet("silent");
+    options.wrongAnswer = parser.isSet("wrong-answer");
+    if (parser.isSet("answer")) {
+        options.answer = intOption(parser, "answer", 0);
+        if (*options.answer > 255)
+            fail(QStringLiteral("--answer wants a byte, 0 to 255"));
+    }
+    if (parser.isSet("short"))
+        options.shortBy = intOption(parser, "short", 0);
+    options.wrongMarker = parser.isSet("wrong-marker");
+    if (parser.isSet("extra"))
+        options.extra = intOption(parser, "extra", 0);
+    if (parser.isSet("delay"))
+        options.delayMs = intOption(parser, "delay", 0);
+    if (parser.isSet("hangup-after"))
+        options.hangUpAfter = intOption(parser, "hangup-after", 1);
+    return options;
+}
+
+void installStopSignals() {
+    if (::pipe(signalPipe) != 0)
+        fail(systemError("pipe"));
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    ::sigemptyset(&action.sa_mask);
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vez470-emulator"));
+    QCommandLineParser parser;
+    QString recordPath;
+    const DisplayOptions options = parseOptions(parser, app, recordPath);
+
+    installStopSignals();
+    Display display(options, loadRecord(recordPath));
+    PseudoTerminal terminal = openPseudoTerminal();
+    printLine(terminal.devicePath);
+
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray unsent;
+    for (;;) {
+        int timeoutMs = -1;
+        if (const auto deadline = display.nextDeadline())
+            timeoutMs = static_cast<int>(qMax<qint64>(0, *deadline - clock.elapsed()));
+        pollfd watched[2] = {
+            {terminal.master, static_cast<short>(POLLIN | (unsent.isEmpty() ? 0 : POLLOUT)), 0},
+            {signalPipe[0], POLLIN, 0}};
+        if (::poll(watched, 2, timeoutMs) < 0 && errno != EINTR)
+            fail(systemError("poll"));
+        if (watched[1].revents & POLLIN)
+            break;
+
+        if (watched[0].revents & POLLIN) {
+            char buffer[4096];
+            const ssize_t received = ::read(terminal.master, buffer, sizeof buffer);
+            if (received > 0)
+                display.receive(QByteArrayView(buffer, received), clock.elapsed());
+        }
+        display.advance(clock.elapsed());
+
+        unsent.append(display.takeOutput());
+        while (!unsent.isEmpty()) {
+            const ssize_t written = ::write(terminal.master, unsent.constData(), unsent.size());
+            if (written <= 0)
+                break; // the tool is not reading; the rest goes when the line has room
+            unsent.remove(0, written);
+        }
+        // Stored before it is logged, so that whoever reads the log finds the file written.
+        if (display.takeRecordStored() && !recordPath.isEmpty())
+            saveRecord(recordPath, display.record());
+        for (const QString& line : display.takeLog())
+            printLine(line);
+        if (display.hungUp())
+            break;
+    }
+    ::close(terminal.device);
+    ::close(terminal.master);
+    return EXIT_SUCCESS;
+}

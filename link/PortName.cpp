@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QLatin1String>
 
+#include <algorithm>
+
 namespace vez {
 
 QString platformPortName(int number) {
@@ -17,7 +19,10 @@ QString platformPortName(int number) {
 
 std::optional<QString> resolvePortName(QStringView commText, const QStringList& listedPortNames) {
     const QString text = commText.trimmed().toString();
-    if (text.isEmpty())
+    // A control character (NUL above all) would cut or bend the name that reaches the system.
+    const bool hasControl = std::any_of(
+        text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (text.isEmpty() || hasControl)
         return std::nullopt;
 
     for (std::size_t i = 0; i < values::ComputerPorts.size(); ++i) {

@@ -114,6 +114,10 @@ private slots:
                                       << "";
         QTest::newRow("relative") << "dev/ttyUSB0"
                                   << "";
+        QTest::newRow("NUL inside")
+            << QStringLiteral("/dev/ttyS0") + QChar(0) + QStringLiteral("/../sda") << "";
+        QTest::newRow("tab inside") << "/dev/tty\tUSB0"
+                                    << "";
         QTest::newRow("listed name") << "ttyUSB0"
                                      << "ttyUSB0";
         QTest::newRow("unlisted name") << "ttyUSB1"

@@ -8,20 +8,34 @@
 #include <QProcess>
 #include <QStringList>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+
+#include <sys/prctl.h>
+#endif
+
 class EmulatorProcess {
 public:
     explicit EmulatorProcess(const QString& program, const QStringList& arguments = {}) {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+#ifdef Q_OS_LINUX
+        // Ends with us even when we die without stopping it (a crashed test).
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
         m_process.start(program, arguments);
         if (waitForLines(1, QDeadlineTimer(5000)))
             m_device = m_lines.takeFirst();
     }
-    ~EmulatorProcess() { stop(); }
+    ~EmulatorProcess() {
+        stop();
+    }
     EmulatorProcess(const EmulatorProcess&) = delete;
     EmulatorProcess& operator=(const EmulatorProcess&) = delete;
 
     // Empty when the emulator did not start.
-    QString device() const { return m_device; }
+    QString device() const {
+        return m_device;
+    }
 
     QStringList log() {
         takeLines();

@@ -197,6 +197,7 @@ private slots:
 
     // Dots must read as on or off whatever the style and colour scheme.
     void dotsStayVisibleInEveryStyleAndScheme() {
+        std::vector<std::unique_ptr<QStyle>> styles; // outlive the window that uses them
         FormFixture form;
         form.find<QTabWidget>("SSTab1")->setCurrentIndex(2);
         form.window->show();
@@ -210,7 +211,8 @@ private slots:
         const QPalette light = QApplication::palette();
         for (const QString& styleName : QStyleFactory::keys()) {
             for (const QPalette& palette : {light, dark}) {
-                form.window->setStyle(QStyleFactory::create(styleName));
+                styles.emplace_back(QStyleFactory::create(styleName));
+                form.window->setStyle(styles.back().get());
                 form.window->setPalette(palette);
                 const auto centre = [&form](int column, int row) {
                     const QImage image =

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -120,6 +121,19 @@ void Form1::buildWindow() {
     SSTab1->addTab(m_characterEditor, tr("User Defined Character"));
     SSTab1->setCurrentIndex(0);
     root->addWidget(SSTab1, 1);
+
+    // Ctrl+Tab and friends change the tab wherever the focus is in the window.
+    const std::pair<QKeySequence, int> tabKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), +1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), +1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+    for (const auto& [keys, step] : tabKeys) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, step = step] {
+            SSTab1->setCurrentIndex((SSTab1->currentIndex() + step + SSTab1->count()) %
+                                    SSTab1->count());
+        });
+    }
 
     UDC_label = m_characterEditor->slotCaption();
     UDC_TEXT = m_characterEditor->codeBox();

@@ -202,6 +202,25 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.button("SetAllDefault"));
     }
 
+    void keyboardChangesTheTab() {
+        FormFixture form;
+        form.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
+        auto* tabs = form.find<QTabWidget>(QStringLiteral("SSTab1"));
+        form.list("Char")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
+        form.box("L1H_3")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
+        form.button("Download")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 0);
+    }
+
     void captionsUseTheNarrowBoldFace() {
         FormFixture form;
         const QFont font = form.find<QLabel>(QStringLiteral("Label6"))->font();

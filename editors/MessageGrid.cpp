@@ -20,8 +20,11 @@ constexpr int FirstMarkerColumn = 1;
 constexpr int FirstBoxColumn = 2;
 constexpr int ClearColumn = FirstBoxColumn + MessageGrid::CellsPerRow;
 
+// Fixed pitch, so that a row reads like the display's line; FreeMono after
+// it has the control pictures that stand in for control codes.
 QFont cellFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setFamilies({font.family(), QStringLiteral("FreeMono")});
     font.setPointSizeF(10);
     return font;
 }
@@ -100,8 +103,16 @@ MessageGrid::MessageGrid(int message, int cellCount, const QString& title, QWidg
                 auto* box =
                     makeBox(QStringLiteral("%1%2_%3").arg(prefix, ascii ? "A" : "H").arg(cell),
                             ascii ? 1 : 2);
-                if (ascii)
+                if (ascii) {
                     box->setValidator(new MessageCharacterValidator(box));
+                    // The code of a character, for stand-ins that are hard to read.
+                    connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+                        const auto code =
+                            text.isEmpty() ? std::nullopt : codeForCharacter(text.front());
+                        box->setToolTip(code ? tr("Code %1 (hex)").arg(hexByteText(*code))
+                                             : QString());
+                    });
+                }
                 grid->addWidget(box, boxLine, FirstBoxColumn + c - 1);
                 boxes.append(box);
             }

@@ -7,7 +7,7 @@ VEZ_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 VEZ_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev libxcb1-dev
-    fonts-liberation fonts-dejavu-core
+    fonts-liberation fonts-dejavu-core fonts-freefont-ttf
     xvfb xauth xdotool imagemagick
 )
 

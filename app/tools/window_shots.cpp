@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -54,6 +55,15 @@ int main(int argc, char* argv[]) {
     bool ok = save(window, folder.filePath(QStringLiteral("screenshot.png")));
     tabs->setCurrentIndex(1);
     ok = save(window, folder.filePath(QStringLiteral("screenshot-welcome-msg.png"))) && ok;
+    // Message 1 in characters, with a line feed, a C1 code and an accented letter.
+    const char* cells[] = {"48", "E9", "6C", "6C", "6F", "0A", "85", "7E"};
+    for (int i = 0; i < 8; ++i)
+        window.findChild<QLineEdit*>(QStringLiteral("L1H_%1").arg(i + 1))
+            ->setText(QString::fromLatin1(cells[i]));
+    window.findChild<QRadioButton*>(QStringLiteral("Op_L1A"))->click();
+    ok = save(window, folder.filePath(QStringLiteral("screenshot-welcome-msg-ascii.png"))) && ok;
+    window.findChild<QRadioButton*>(QStringLiteral("Op_L1H"))->click();
+
     tabs->setCurrentIndex(2);
     window.findChild<QLineEdit*>(QStringLiteral("UDC_TEXT"))->setText(QStringLiteral("41"));
     drawSampleCharacter(window);

@@ -90,6 +90,9 @@ private slots:
             form.box(cell.arg('H'))->setText(hexBefore);
             form.option(first ? "Op_L1A" : "Op_L2A")->click();
             QCOMPARE(form.box(cell.arg('A'))->text(), character);
+            QCOMPARE(form.box(cell.arg('A'))->toolTip().isEmpty(), character.isEmpty());
+            if (!character.isEmpty())
+                QVERIFY(form.box(cell.arg('A'))->toolTip().contains(hexAfter));
             QVERIFY(form.box(cell.arg('H'))->text().isEmpty());
             form.option(first ? "Op_L1H" : "Op_L2H")->click();
             QCOMPARE(form.box(cell.arg('H'))->text(), hexAfter);

@@ -47,5 +47,9 @@ vez_build() {
     local dir=$1
     shift
     cmake -S "$VEZ_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    # Only what was compiled and what went wrong, with the build's own status.
+    local status=0
+    cmake --build "$dir" --parallel "$(nproc)" 2>&1 |
+        { grep -v -E '^\[ *[0-9]+%\] (Built target|Automatic MOC)' || true; } || status=$?
+    return "$status"
 }

@@ -5,6 +5,7 @@
 
 #include "EmulatorProcess.h"
 #include "Link.h"
+#include "ProcessCpuTime.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 using namespace vez;
@@ -25,12 +25,6 @@ constexpr double LineBaud = 9600;
 constexpr double BitsPerByte = 10; // start bit, 8 data bits, stop bit
 constexpr double OverheadTargetPercent = 10;
 constexpr double SilentCpuTargetMs = 20;
-
-double processCpuMs() {
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
-}
 
 void print(const QString& line) {
     std::printf("%s\n", qPrintable(line));

@@ -2,26 +2,22 @@
 // at the other end.
 
 #include "EmulatorProcess.h"
+#include "EmulatorSetup.h"
 #include "Link.h"
+#include "ProcessCpuTime.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <ctime>
 
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vez;
+using namespace linktest;
 
 namespace {
-
-const QString EmulatorPath = QStringLiteral(VEZ_EMULATOR_PATH);
-const QDate DisplayDate(2026, 12, 9);
-const QString DisplayDateText = QStringLiteral("2026-12-09");
-const QString EightNOne = QStringLiteral("9600,n,8,1");
 
 Record patternRecord(int seed) {
     Record record{};
@@ -39,12 +35,6 @@ Record recordOf(const ReadBackReply& reply) {
     Record record{};
     std::copy(reply.begin() + layout::RecordFirst, reply.end(), record.begin());
     return record;
-}
-
-double processCpuMs() {
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
 } // namespace

@@ -3,28 +3,19 @@
 // of its own and ctest -j runs them side by side.
 
 #include "EmulatorProcess.h"
+#include "EmulatorSetup.h"
 #include "Link.h"
+#include "ProcessCpuTime.h"
 
 #include <QtTest>
 
-#include <ctime>
-
 using namespace vez;
+using namespace linktest;
 
 namespace {
 
-const QString EmulatorPath = QStringLiteral(VEZ_EMULATOR_PATH);
-const QDate DisplayDate(2026, 12, 9);
-const QString DisplayDateText = QStringLiteral("2026-12-09");
-const QString EightNOne = QStringLiteral("9600,n,8,1");
 // How much later than its limit a wait may end on a busy machine.
 constexpr int Slack = 300;
-
-double processCpuMs() {
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
-}
 
 QString millis(qint64 ms) {
     return QStringLiteral("%1 ms").arg(ms);

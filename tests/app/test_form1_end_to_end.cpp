@@ -114,10 +114,14 @@ private slots:
 
     // The display unplugged in the middle of a transfer: one clear message,
     // the record as it was, and the next transaction works.
+    // The download's line goes down while the tool awaits the answer: a
+    // pseudo-terminal takes the whole record at once, so a hang-up within the
+    // record may come after the tool has sent its last byte. The scripted port
+    // covers a loss within the record.
     void hangUpInTheMiddle_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("afterBytes");
-        QTest::newRow("download") << "Download" << 40;
+        QTest::newRow("download") << "Download" << 10;
         QTest::newRow("read-back") << "GetSetting" << 52;
     }
     void hangUpInTheMiddle() {

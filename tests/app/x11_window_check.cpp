@@ -80,7 +80,8 @@ std::optional<int> waitForExit(pid_t child, std::chrono::milliseconds limit) {
     return std::nullopt;
 }
 
-int fail(pid_t child, const char* why) {
+int fail(xcb_connection_t* x, pid_t child, const char* why) {
+    xcb_disconnect(x);
     std::fprintf(stderr, "x11_window_check: %s\n", why);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
@@ -107,6 +108,9 @@ int main(int argc, char* argv[]) {
 
     const pid_t child = fork();
     if (child == 0) {
+        // The window must go to this X server, whatever platform the caller's
+        // environment names for the headless tests.
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
         execl(argv[1], argv[1], static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -120,11 +124,11 @@ int main(int argc, char* argv[]) {
     const auto deadline = Clock::now() + 20s;
     while (!window && Clock::now() < deadline) {
         if (waitForExit(child, 100ms))
-            return fail(child, "the program ended before its window appeared");
+            return fail(x, child, "the program ended before its window appeared");
         window = findWindow(x, root, argv[2], netName, utf8);
     }
     if (!window)
-        return fail(child, "the window did not appear within 20 seconds");
+        return fail(x, child, "the window did not appear within 20 seconds");
     std::printf("found the window \"%s\"\n", argv[2]);
     std::this_thread::sleep_for(500ms); // let it finish painting
 
@@ -139,9 +143,9 @@ int main(int argc, char* argv[]) {
     xcb_flush(x);
 
     const auto status = waitForExit(child, 10s);
-    xcb_disconnect(x);
     if (!status)
-        return fail(child, "the program did not end within 10 seconds of the close request");
+        return fail(x, child, "the program did not end within 10 seconds of the close request");
+    xcb_disconnect(x);
     if (*status != 0) {
         std::fprintf(stderr, "x11_window_check: the program ended with status %d\n", *status);
         return 1;

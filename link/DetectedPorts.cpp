@@ -1,0 +1,126 @@
+#include "DetectedPorts.h"
+
+#include "PortName.h"
+#include "ValueTables.h"
+
+#include <QSerialPortInfo>
+
+#include <algorithm>
+
+namespace vez {
+
+namespace {
+
+const QString StableNameFolder = QStringLiteral("/dev/serial/by-id");
+
+QString deviceOf(const SystemSerialPort& port) {
+#ifdef Q_OS_WIN
+    return port.portName;
+#else
+    return port.systemLocation.isEmpty() ? QStringLiteral("/dev/") + port.portName
+                                         : port.systemLocation;
+#endif
+}
+
+bool isBuiltInPort(const QString& device) {
+    for (int number = 1; number <= int(values::ComputerPorts.size()); ++number) {
+        if (device.compare(platformPortName(number), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// ttyUSB2 before ttyUSB10, COM3 before COM10.
+bool naturalLess(const QString& a, const QString& b) {
+    const auto split = [](const QString& name) {
+        qsizetype digits = name.size();
+        while (digits > 0 && name.at(digits - 1).isDigit())
+            --digits;
+        return std::pair{name.left(digits), name.mid(digits).toULongLong()};
+    };
+    const auto [prefixA, numberA] = split(a);
+    const auto [prefixB, numberB] = split(b);
+    if (const int order = prefixA.compare(prefixB, Qt::CaseInsensitive); order != 0)
+        return order < 0;
+    if (numberA != numberB)
+        return numberA < numberB;
+    return a < b;
+}
+
+} // namespace
+
+QList<SystemSerialPort> systemSerialPorts() {
+    QList<SystemSerialPort> ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        SystemSerialPort port{info.portName(),   info.systemLocation(), info.description(),
+                              info.manufacturer(), info.serialNumber(), {}, {}};
+        if (info.hasVendorIdentifier())
+            port.vendorId = info.vendorIdentifier();
+        if (info.hasProductIdentifier())
+            port.productId = info.productIdentifier();
+        ports.append(port);
+    }
+    return ports;
+}
+
+QString usbIdText(const SystemSerialPort& port) {
+    if (!port.vendorId || !port.productId)
+        return {};
+    return QStringLiteral("%1:%2")
+        .arg(*port.vendorId, 4, 16, QLatin1Char('0'))
+        .arg(*port.productId, 4, 16, QLatin1Char('0'));
+}
+
+QString DetectedPort::summary() const {
+    QStringList parts;
+    const QString product = info.description.trimmed();
+    const QString maker = info.manufacturer.trimmed();
+    if (!product.isEmpty() && !maker.isEmpty() && !product.contains(maker, Qt::CaseInsensitive))
+        parts.append(QStringLiteral("%1 (%2)").arg(product, maker));
+    else if (!product.isEmpty())
+        parts.append(product);
+    else if (!maker.isEmpty())
+        parts.append(maker);
+    if (const QString usb = usbIdText(info); !usb.isEmpty())
+        parts.append(QStringLiteral("USB ") + usb);
+    if (!info.serialNumber.trimmed().isEmpty())
+        parts.append(QStringLiteral("serial ") + info.serialNumber.trimmed());
+    parts.append(device);
+    return parts.join(QStringLiteral(", "));
+}
+
+QList<DetectedPort> detectPorts(const QList<SystemSerialPort>& listed, const SystemView& system) {
+    QList<DetectedPort> ports;
+    for (const SystemSerialPort& info : listed) {
+        const QString device = deviceOf(info);
+        if (device.isEmpty() || isBuiltInPort(device))
+            continue;
+        const bool known = std::any_of(ports.cbegin(), ports.cend(),
+                                       [&](const DetectedPort& port) { return port.device == device; });
+        if (!known)
+            ports.append({device, device, info});
+    }
+
+    // Stable names: the first link (by name) in /dev/serial/by-id that leads to the device.
+    const QStringList links = system.entries(StableNameFolder);
+    for (DetectedPort& port : ports) {
+        for (const QString& link : links) {
+            const QString path = StableNameFolder + u'/' + link;
+            if (system.linkTarget(path) == port.device) {
+                port.name = path;
+                break;
+            }
+        }
+    }
+
+    std::sort(ports.begin(), ports.end(), [](const DetectedPort& a, const DetectedPort& b) {
+        return naturalLess(a.device, b.device);
+    });
+    return ports;
+}
+
+QList<DetectedPort> detectPorts() {
+    return detectPorts(systemSerialPorts(), RootedSystem());
+}
+
+} // namespace vez

@@ -52,8 +52,13 @@ bool naturalLess(const QString& a, const QString& b) {
 QList<SystemSerialPort> systemSerialPorts() {
     QList<SystemSerialPort> ports;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        SystemSerialPort port{info.portName(),   info.systemLocation(), info.description(),
-                              info.manufacturer(), info.serialNumber(), {}, {}};
+        SystemSerialPort port{info.portName(),
+                              info.systemLocation(),
+                              info.description(),
+                              info.manufacturer(),
+                              info.serialNumber(),
+                              {},
+                              {}};
         if (info.hasVendorIdentifier())
             port.vendorId = info.vendorIdentifier();
         if (info.hasProductIdentifier())
@@ -95,8 +100,9 @@ QList<DetectedPort> detectPorts(const QList<SystemSerialPort>& listed, const Sys
         const QString device = deviceOf(info);
         if (device.isEmpty() || isBuiltInPort(device))
             continue;
-        const bool known = std::any_of(ports.cbegin(), ports.cend(),
-                                       [&](const DetectedPort& port) { return port.device == device; });
+        const bool known = std::any_of(ports.cbegin(), ports.cend(), [&](const DetectedPort& port) {
+            return port.device == device;
+        });
         if (!known)
             ports.append({device, device, info});
     }

@@ -31,10 +31,128 @@ QString portName(const PortError& error) {
     return QStringLiteral("%1 (\"%2\")").arg(error.device, chosen);
 }
 
+// The udev rule that matches the adapter by its USB ids, or the device node by name.
+QString udevMatch(const PortError& error) {
+    const PortFindings& found = error.findings;
+    if (!found.vendorId.isEmpty() && !found.productId.isEmpty())
+        return QStringLiteral(
+                   "SUBSYSTEM==\"tty\", ATTRS{idVendor}==\"%1\", ATTRS{idProduct}==\"%2\"")
+            .arg(found.vendorId, found.productId);
+    return QStringLiteral("KERNEL==\"%1\"").arg(error.device.section(u'/', -1));
+}
+
+QString usbIdsInBrackets(const PortFindings& found) {
+    if (found.vendorId.isEmpty() || found.productId.isEmpty())
+        return {};
+    return QStringLiteral(" (USB %1:%2)").arg(found.vendorId, found.productId);
+}
+
+QString presentPortsSentence(const PortFindings& found) {
+    if (!found.listed)
+        return {};
+    if (found.presentPorts.isEmpty())
+        return QStringLiteral(" No USB serial adapter is plugged in now.");
+    return QStringLiteral(" Serial ports there are now: %1.")
+        .arg(found.presentPorts.join(QStringLiteral(", ")));
+}
+
+// What the port doctor found, as the message; empty when it found nothing.
+QString describeFindings(const PortError& error, const QString& device) {
+    const PortFindings& found = error.findings;
+    using Cause = PortFindings::Cause;
+    switch (found.cause) {
+    case Cause::None:
+        return {};
+    case Cause::NotInGroup:
+        return QStringLiteral(
+                   "You are not allowed to use the serial port %1: it belongs to the group "
+                   "%2 (%3), and your user %4 is not a member of it. Run \"sudo usermod "
+                   "-aG %2 $USER\", then log out and in again.")
+            .arg(device, found.group, found.mode, found.user);
+    case Cause::GroupNotInSession:
+        return QStringLiteral(
+                   "You are not allowed to use the serial port %1 yet: your user %2 was "
+                   "added to its group %3 after this login session began. Log out and in "
+                   "again (or restart the computer), then try again.")
+            .arg(device, found.user, found.group);
+    case Cause::NoGroupAccess:
+        return QStringLiteral(
+                   "You are not allowed to use the serial port %1: it belongs to %2:%3 "
+                   "(%4), which gives no group the right to use it. Ask the "
+                   "administrator for a udev rule such as %5, GROUP=\"%6\", MODE=\"0660\" "
+                   "in /etc/udev/rules.d/, then plug the adapter in again.")
+            .arg(device, found.owner, found.group, found.mode, udevMatch(error), found.serialGroup);
+    case Cause::RefusedToMember:
+        return QStringLiteral(
+                   "You are not allowed to use the serial port %1, although your user %2 "
+                   "is a member of its group %3 (%4): something else refuses it, such "
+                   "as an access control list or a security module.")
+                   .arg(device, found.user, found.group, found.mode) +
+               reasonSentence(error) +
+               QStringLiteral(" Ask the computer's administrator for access to the port.");
+    case Cause::HeldByProcess:
+        return QStringLiteral("The serial port %1 is in use by another program: %2 (process %3) "
+                              "holds it. Close that program and try again.")
+            .arg(device, found.processName)
+            .arg(found.processId);
+    case Cause::ModemManager: {
+        const QString who =
+            found.processId > 0
+                ? QStringLiteral("The serial port %1 is held by ModemManager (process %2), which "
+                                 "probes USB serial adapters for modems.")
+                      .arg(device)
+                      .arg(found.processId)
+                : QStringLiteral("The serial port %1 is in use, most likely by ModemManager, which "
+                                 "is running and probes USB serial adapters for modems for some "
+                                 "seconds after they are plugged in.")
+                      .arg(device);
+        return who + QStringLiteral(" To make it leave this adapter alone, put the line %1, "
+                                    "ENV{ID_MM_DEVICE_IGNORE}=\"1\" into "
+                                    "/etc/udev/rules.d/99-vez470.rules, run \"sudo udevadm control "
+                                    "--reload-rules\", then plug the adapter in again.")
+                         .arg(udevMatch(error));
+    }
+    case Cause::Brltty:
+        return QStringLiteral(
+                   "The USB serial adapter %1%2 is claimed by brltty, the braille "
+                   "display service, which takes adapters of this kind for itself. If "
+                   "no braille display is used on this computer, run \"sudo systemctl "
+                   "mask brltty-udev.service\" and \"sudo systemctl stop brltty.service\" "
+                   "(or remove the brltty package), then plug the adapter in again.")
+            .arg(device, usbIdsInBrackets(found));
+    case Cause::Unplugged:
+        return QStringLiteral("The USB serial adapter %1 is not there: it seems to be unplugged. "
+                              "Plug it in, or choose another port in the Com Port Select box.")
+                   .arg(device) +
+               presentPortsSentence(found);
+    case Cause::Sandboxed:
+        if (found.sandbox == QStringLiteral("Flatpak"))
+            return QStringLiteral("The serial port %1 cannot be used from inside the Flatpak "
+                                  "sandbox this program runs in. Allow it to use devices: run "
+                                  "\"flatpak override --user --device=all %2\", then start the "
+                                  "program again.")
+                .arg(device, found.sandboxApp.isEmpty() ? QStringLiteral("<application id>")
+                                                        : found.sandboxApp);
+        if (found.sandbox == QStringLiteral("Snap"))
+            return QStringLiteral("The serial port %1 cannot be used from inside the Snap sandbox "
+                                  "this program runs in. Allow it to use USB serial adapters: run "
+                                  "\"sudo snap connect %2:raw-usb\", then start the program "
+                                  "again.")
+                .arg(device, found.sandboxApp);
+        return QStringLiteral("The serial port %1 is not there. This program runs in a container, "
+                              "which sees only the devices passed in to it: plug the adapter in, "
+                              "and start the container with \"--device=%2\".")
+            .arg(device, error.device);
+    }
+    return {};
+}
+
 } // namespace
 
 QString describePortError(const PortError& error) {
     const QString device = portName(error);
+    if (const QString found = describeFindings(error, device); !found.isEmpty())
+        return found;
     switch (error.failure) {
     case PortFailure::None:
         return {};
@@ -52,7 +170,9 @@ QString describePortError(const PortError& error) {
             .arg(error.settingsText);
     case PortFailure::NotFound:
         return QStringLiteral("The serial port %1 does not exist on this computer. ").arg(device) +
-               choosePortHint() + QStringLiteral(" If it is a USB adapter, it must be plugged in.");
+               choosePortHint() +
+               QStringLiteral(" If it is a USB adapter, it must be plugged in.") +
+               presentPortsSentence(error.findings);
     case PortFailure::Busy: {
         QString text = QStringLiteral("The serial port %1 is in use by another program. Close the "
                                       "other program, for example a terminal program, and try "

@@ -3,6 +3,7 @@
 // Why the serial port could not be used, and the one message that tells the user.
 
 #include <QString>
+#include <QStringList>
 
 namespace vez {
 
@@ -19,12 +20,44 @@ enum class PortFailure {
     LinkLost,            // the device went away while open (hang-up, unplugged adapter)
 };
 
+// What the system shows about why a device would not open, as far as it lets
+// us see (the port doctor finds it; Linux only, empty elsewhere).
+struct PortFindings {
+    enum class Cause {
+        None,
+        NotInGroup,        // the device's group may use it; the user is not a member
+        GroupNotInSession, // the user joined that group after this login session began
+        NoGroupAccess,     // the device gives its group no read and write access
+        RefusedToMember,   // the user is in the device's group and is refused all the same
+        HeldByProcess,     // a program we can name holds the device
+        ModemManager,      // ModemManager holds it, or is running and probes such adapters
+        Brltty,            // the braille display service has claimed the adapter
+        Unplugged,         // the chosen USB adapter is not there
+        Sandboxed,         // the program runs where serial devices cannot be seen
+    };
+    Cause cause = Cause::None;
+    QString user;         // the user's login name
+    QString group;        // the device's owning group
+    QString owner;        // the device's owning user
+    QString mode;         // the device's access rights, as ls shows them: "crw-rw----"
+    QString serialGroup;  // the group that serial devices are given on this system
+    qint64 processId = 0; // the program that holds the device, when known
+    QString processName;
+    QString vendorId; // the adapter's USB ids as four hex digits, when known
+    QString productId;
+    QString sandbox;     // "Flatpak", "Snap" or "container"
+    QString sandboxApp;  // the Flatpak application id or the snap name
+    bool listed = false; // presentPorts holds what the system lists now
+    QStringList presentPorts;
+};
+
 struct PortError {
     PortFailure failure = PortFailure::None;
     QString device;       // the device that was to be opened, as the system names it
     QString commText;     // the Comm box text, as typed
     QString settingsText; // the Baud box text, as typed
     QString systemReason; // the driver's own words, where it gave any
+    PortFindings findings = {};
 
     bool failed() const { return failure != PortFailure::None; }
 };

@@ -1,8 +1,9 @@
 #include "SerialPort.h"
 
+#include "PortDoctor.h"
 #include "Protocol.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QSerialPortInfo>
@@ -51,9 +52,22 @@ PortFailure openFailure(QSerialPort::SerialPortError error, const QString& locat
     }
 }
 
+// How long the queued characters take on the line, at least a millisecond.
+int lineTimeMs(qint64 characters, const LineSettings& settings) {
+    const qint64 bits = characters * bitsPerCharacter(settings);
+    return static_cast<int>(
+        qMax<qint64>(1, (bits * 1000 + settings.baudRate - 1) / settings.baudRate));
+}
+
 } // namespace
 
-SerialPort::SerialPort() {
+SerialPort::SerialPort()
+    : SerialPort([](PortFailure failure, const QString& device) {
+        return examinePortFailure(failure, device);
+    }) {}
+
+SerialPort::SerialPort(FailureExaminer examiner)
+    : m_examineFailure(std::move(examiner)) {
     QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port,
                      [this](QSerialPort::SerialPortError error) { noteError(error); });
 }
@@ -71,7 +85,8 @@ QStringList SerialPort::listedPortNames() const {
 
 PortError SerialPort::open(const QString& device, const LineSettings& settings) {
     close();
-    m_linkError = {};
+    m_state = State::Closed;
+    m_lossReason.clear();
     m_device = systemLocation(device);
     m_settings = settings;
 
@@ -82,146 +97,149 @@ PortError SerialPort::open(const QString& device, const LineSettings& settings) 
     m_port.setDataBits(settings.dataBits);
     m_port.setParity(settings.parity);
     m_port.setStopBits(settings.stopBits);
-    if (m_port.open(QIODevice::ReadWrite))
+    if (m_port.open(QIODevice::ReadWrite)) {
+        m_state = State::Open;
         return {};
+    }
 
     PortError error;
     error.failure = openFailure(m_port.error(), m_device);
     error.device = m_device;
     error.systemReason = m_port.errorString();
     m_port.clearError();
+    if (m_examineFailure)
+        error.findings = m_examineFailure(error.failure, m_device);
     return error;
 }
 
 void SerialPort::close() {
-    m_inputBeforeLoss.clear();
+    m_received.clear();
     if (m_port.isOpen())
         m_port.close();
+    if (m_state == State::Open)
+        m_state = State::Closed; // a lost link stays reported until the next open
 }
 
 bool SerialPort::isOpen() const {
     return m_port.isOpen();
 }
 
+PortError SerialPort::linkError() const {
+    if (m_state != State::Lost)
+        return {};
+    return {PortFailure::LinkLost, m_device, {}, {}, m_lossReason};
+}
+
 PortError SerialPort::sendByte(std::uint8_t byte) {
-    if (m_linkError.failed())
-        return m_linkError;
+    if (m_state == State::Lost)
+        return linkError();
     if (!m_port.isOpen())
         return {PortFailure::LinkLost, m_device, {}, {}, QStringLiteral("the port is not open")};
-
-    QElapsedTimer clock;
-    clock.start();
-    const auto remaining = [&] {
-        return protocol::DrainLimitMs - clock.elapsed();
-    };
-    const PortError timedOut{PortFailure::DrainTimeout, m_device, {}, {}, {}};
 
     const char data = static_cast<char>(byte);
     m_port.write(&data, 1);
     m_port.flush(); // hands the byte to the driver now where it has room
-    while (m_port.bytesToWrite() > 0 && !m_linkError.failed()) {
-        if (remaining() <= 0)
-            return timedOut;
-        if (!runEvents(static_cast<int>(remaining()), WakeOn::Output))
-            m_port.waitForBytesWritten(static_cast<int>(remaining()));
-    }
 
-    // Then until the driver's own queue is empty: sleep about as long as the
-    // queued characters take on the line, and look again.
-    const qint64 bitsPerChar = bitsPerCharacter(m_settings);
-    for (qint64 queued = outputQueuedInDriver(); queued > 0 && !m_linkError.failed();
-         queued = outputQueuedInDriver()) {
-        if (remaining() <= 0)
-            return timedOut;
-        const qint64 lineTimeMs =
-            (queued * bitsPerChar * 1000 + m_settings.baudRate - 1) / m_settings.baudRate;
-        const int sleepMs = static_cast<int>(qBound<qint64>(1, lineTimeMs, remaining()));
-        if (!runEvents(sleepMs, WakeOn::DeadlineOnly))
-            QThread::msleep(static_cast<unsigned long>(sleepMs));
+    // The byte has left once neither Qt's buffer nor the driver's queue holds
+    // anything. Qt's buffer reports its progress; the driver's queue is looked
+    // at again after about the time its characters take on the line.
+    const QDeadlineTimer deadline(protocol::DrainLimitMs, Qt::PreciseTimer);
+    while (m_state != State::Lost) {
+        const qint64 queued = m_port.bytesToWrite() + outputInDriver();
+        if (queued == 0)
+            return {};
+        if (deadline.hasExpired())
+            return {PortFailure::DrainTimeout, m_device, {}, {}, {}};
+        waitFor(Awaited::Output,
+                qMin(lineTimeMs(queued, m_settings), int(deadline.remainingTime())));
     }
-
-    if (m_linkError.failed()) {
-        closeAfterLinkLoss();
-        return m_linkError;
-    }
-    return {};
+    closeIfLost();
+    return linkError();
 }
 
 int SerialPort::bytesWaiting() const {
-    if (!m_port.isOpen())
-        return static_cast<int>(m_inputBeforeLoss.size());
-    return static_cast<int>(m_port.bytesAvailable() + inputQueuedInDriver());
+    qint64 waiting = m_received.size();
+    if (m_port.isOpen())
+        waiting += m_port.bytesAvailable() + inputInDriver();
+    return static_cast<int>(waiting);
 }
 
 QByteArray SerialPort::readAll() {
-    if (!m_port.isOpen())
-        return std::exchange(m_inputBeforeLoss, {});
-    takeInputFromDriver();
-    return m_port.readAll();
+    takeInput();
+    return std::exchange(m_received, {});
 }
 
 void SerialPort::waitForMoreInput(int limitMs) {
     if (!m_port.isOpen())
         return;
-    // What the driver already holds is not "more": only newer input may wake the wait.
-    takeInputFromDriver();
-    if (!m_linkError.failed() && !runEvents(limitMs, WakeOn::Input))
-        m_port.waitForReadyRead(limitMs);
-    if (m_linkError.failed())
-        closeAfterLinkLoss();
+    // What has arrived already is not "more": only newer input may end the wait.
+    takeInput();
+    if (m_state == State::Open)
+        waitFor(Awaited::Input, limitMs);
+    closeIfLost();
 }
 
 void SerialPort::noteError(QSerialPort::SerialPortError error) {
     // Errors of an open() are that call's result. After a hang-up the driver
     // reports the same error again and again: only the first one counts.
-    if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError || !m_port.isOpen() ||
-        m_linkError.failed())
+    if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError ||
+        m_state != State::Open || !m_port.isOpen())
         return;
-    m_linkError = {PortFailure::LinkLost, m_device, {}, {}, m_port.errorString()};
+    m_state = State::Lost;
+    m_lossReason = m_port.errorString();
     if (m_activeWait)
         m_activeWait->quit();
 }
 
-void SerialPort::closeAfterLinkLoss() {
-    // Closing from inside the error signal is unsafe, so it happens here,
-    // after the wait's event loop has returned.
-    QByteArray received = m_port.readAll();
+void SerialPort::closeIfLost() {
+    // Closing from inside the error signal is unsafe, so it happens here, once
+    // the wait has returned. The device is not read again after a hang-up:
+    // what Qt had already read stays readable.
+    if (m_state != State::Lost || !m_port.isOpen())
+        return;
+    m_received += m_port.readAll();
     m_port.close();
-    m_inputBeforeLoss = std::move(received);
 }
 
-// Returns false when the loop could not run because the application is
-// leaving its event loops; the caller then blocks on the device instead.
-bool SerialPort::runEvents(int limitMs, WakeOn wakeOn) {
+void SerialPort::waitFor(Awaited awaited, int limitMs) {
+    limitMs = qMax(0, limitMs);
     QEventLoop loop;
-    bool ended = false;
-    const auto end = [&] {
-        ended = true;
-        loop.quit();
-    };
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, end);
-    if (wakeOn == WakeOn::Input)
-        QObject::connect(&m_port, &QSerialPort::readyRead, &loop, end);
-    else if (wakeOn == WakeOn::Output)
-        QObject::connect(&m_port, &QSerialPort::bytesWritten, &loop, end);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (awaited == Awaited::Input)
+        QObject::connect(&m_port, &QSerialPort::readyRead, &loop, &QEventLoop::quit);
+    else
+        QObject::connect(&m_port, &QSerialPort::bytesWritten, &loop, &QEventLoop::quit);
 
     m_activeWait = &loop;
-    deadline.start(qMax(0, limitMs));
-    loop.exec(QEventLoop::AllEvents);
+    deadline.start(limitMs);
+    const bool ran = loop.exec(QEventLoop::AllEvents) == 0;
     m_activeWait = nullptr;
-    return ended || m_linkError.failed();
+    if (ran || m_state == State::Lost)
+        return;
+
+    // No event loop can run while the application is leaving its own: block
+    // on the device instead.
+    if (awaited == Awaited::Input)
+        m_port.waitForReadyRead(limitMs);
+    else if (m_port.bytesToWrite() > 0)
+        m_port.waitForBytesWritten(limitMs);
+    else
+        QThread::msleep(static_cast<unsigned long>(limitMs));
 }
 
-// Moves what the driver has received into the port's buffer.
-void SerialPort::takeInputFromDriver() {
-    while (inputQueuedInDriver() > 0 && m_port.waitForReadyRead(0)) {
+// Moves everything received so far, the driver's queue included, into m_received.
+void SerialPort::takeInput() {
+    if (m_port.isOpen() && m_state == State::Open) {
+        while (inputInDriver() > 0 && m_port.waitForReadyRead(0)) {
+        }
     }
+    m_received += m_port.readAll();
 }
 
-qint64 SerialPort::inputQueuedInDriver() const {
+qint64 SerialPort::inputInDriver() const {
 #ifdef Q_OS_UNIX
     int queued = 0;
     if (m_port.isOpen() && ::ioctl(m_port.handle(), FIONREAD, &queued) == 0)
@@ -230,7 +248,7 @@ qint64 SerialPort::inputQueuedInDriver() const {
     return 0;
 }
 
-qint64 SerialPort::outputQueuedInDriver() const {
+qint64 SerialPort::outputInDriver() const {
 #ifdef Q_OS_UNIX
     int queued = 0;
     if (m_port.isOpen() && ::ioctl(m_port.handle(), TIOCOUTQ, &queued) == 0)

@@ -4,19 +4,26 @@
 
 #include "Port.h"
 
+#include <QByteArray>
 #include <QSerialPort>
+
+#include <functional>
 
 class QEventLoop;
 
 namespace vez {
 
-// Every wait runs a local event loop that processes all events, so the window
-// keeps painting; it wakes on input, on a port error or at its deadline, and
-// costs no CPU meanwhile. The first error while open is taken as the loss of
-// the link: the port is closed at once and that one error is reported.
+// Every wait runs a local event loop, so the window keeps painting; it wakes on
+// the signal it waits for, on a port error or at its deadline, and costs no CPU
+// meanwhile. The first error while open is taken as the loss of the link: the
+// port is closed at once and that one error is reported.
 class SerialPort final : public Port {
 public:
+    // Works out why a device would not open; the real system's port doctor by default.
+    using FailureExaminer = std::function<PortFindings(PortFailure, const QString& device)>;
+
     SerialPort();
+    explicit SerialPort(FailureExaminer examiner);
     ~SerialPort() override;
 
     QStringList listedPortNames() const override;
@@ -27,23 +34,35 @@ public:
     int bytesWaiting() const override;
     QByteArray readAll() override;
     void waitForMoreInput(int limitMs) override;
-    PortError linkError() const override { return m_linkError; }
+    PortError linkError() const override;
 
 private:
-    enum class WakeOn { Input, Output, DeadlineOnly };
+    enum class State {
+        Closed,
+        Open,
+        Lost, // the link failed; the port is closed, or closes as soon as the wait returns
+    };
+
+    // Input: new bytes have arrived. Output: Qt handed bytes to the driver.
+    enum class Awaited { Input, Output };
 
     void noteError(QSerialPort::SerialPortError error);
-    void closeAfterLinkLoss();
-    bool runEvents(int limitMs, WakeOn wakeOn);
-    void takeInputFromDriver();
-    qint64 inputQueuedInDriver() const;
-    qint64 outputQueuedInDriver() const;
+    void closeIfLost();
+    // Runs events until what is awaited happens, an error ends the link or limitMs pass.
+    void waitFor(Awaited awaited, int limitMs);
+    void takeInput();
+    qint64 inputInDriver() const;
+    qint64 outputInDriver() const;
 
     QSerialPort m_port;
+    FailureExaminer m_examineFailure;
+    State m_state = State::Closed;
     QString m_device;
     LineSettings m_settings;
-    PortError m_linkError;
-    QByteArray m_inputBeforeLoss;
+    QString m_lossReason;
+    // Every byte read from the device and not yet handed on; what had arrived
+    // before a hang-up stays here after the port has closed.
+    QByteArray m_received;
     QEventLoop* m_activeWait = nullptr;
 };
 

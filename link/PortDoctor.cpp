@@ -1,0 +1,354 @@
+#include "PortDoctor.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+
+namespace vez {
+
+#ifdef Q_OS_LINUX
+
+namespace {
+
+using Cause = PortFindings::Cause;
+
+// USB serial adapters that brltty's device rules claim for braille displays.
+struct UsbId {
+    const char* vendor;
+    const char* product;
+};
+constexpr std::array BrlttyAdapters{
+    UsbId{"1a86", "7523"}, // CH340
+    UsbId{"10c4", "ea60"}, // CP210x
+    UsbId{"0403", "6001"}, // FT232
+};
+
+bool isBrlttyAdapter(const QString& vendor, const QString& product) {
+    return std::any_of(BrlttyAdapters.begin(), BrlttyAdapters.end(), [&](const UsbId& id) {
+        return vendor.compare(QLatin1String(id.vendor), Qt::CaseInsensitive) == 0 &&
+               product.compare(QLatin1String(id.product), Qt::CaseInsensitive) == 0;
+    });
+}
+
+QString firstLine(const QByteArray& bytes) {
+    return QString::fromLocal8Bit(bytes).section(u'\n', 0, 0).trimmed();
+}
+
+// "Key:\tvalue ..." of /proc/<pid>/status.
+QStringList statusField(const QByteArray& status, const QString& key) {
+    for (const QString& line : QString::fromLatin1(status).split(u'\n')) {
+        if (line.startsWith(key + u':'))
+            return line.mid(key.size() + 1)
+                .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    }
+    return {};
+}
+
+// The lines of /etc/passwd or /etc/group split at the colons.
+QList<QStringList> databaseEntries(const SystemView& system, const QString& path) {
+    QList<QStringList> entries;
+    for (const QString& line : QString::fromLocal8Bit(system.readFile(path)).split(u'\n')) {
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            entries.append(line.split(u':'));
+    }
+    return entries;
+}
+
+QString nameOfId(const QList<QStringList>& entries, unsigned id) {
+    for (const QStringList& fields : entries) {
+        if (fields.size() >= 3 && fields[2] == QString::number(id))
+            return fields[0];
+    }
+    return QString::number(id);
+}
+
+// crw-rw---- for a character device with mode 0660.
+QString modeText(unsigned mode) {
+    QString text(QStringLiteral("c"));
+    for (int shift = 6; shift >= 0; shift -= 3) {
+        text += mode & (4u << shift) ? u'r' : u'-';
+        text += mode & (2u << shift) ? u'w' : u'-';
+        text += mode & (1u << shift) ? u'x' : u'-';
+    }
+    return text;
+}
+
+class Examination {
+public:
+    Examination(const SystemView& system, const QList<SystemSerialPort>& listed,
+                const QString& device)
+        : m_system(system)
+        , m_listed(listed)
+        , m_device(device) {
+        const QString target = system.linkTarget(device);
+        m_node = target.isEmpty() ? device : target;
+        for (const SystemSerialPort& port : listed) {
+            if (port.systemLocation == m_node && port.vendorId && port.productId) {
+                m_findings.vendorId =
+                    QStringLiteral("%1").arg(uint(*port.vendorId), 4, 16, QLatin1Char(u'0'));
+                m_findings.productId =
+                    QStringLiteral("%1").arg(uint(*port.productId), 4, 16, QLatin1Char(u'0'));
+            }
+        }
+        m_findings.serialGroup = serialGroup();
+    }
+
+    PortFindings run(PortFailure failure) {
+        switch (failure) {
+        case PortFailure::NotFound:
+            if (!sandboxed(failure))
+                notFound();
+            break;
+        case PortFailure::PermissionDenied:
+            if (!sandboxed(failure))
+                permissionDenied();
+            break;
+        case PortFailure::Busy:
+            busy();
+            break;
+        case PortFailure::OpenFailed:
+            sandboxed(failure);
+            break;
+        default:
+            break;
+        }
+        return m_findings;
+    }
+
+private:
+    // A USB adapter's names: its stable links, ttyUSB and ttyACM nodes.
+    bool namesUsbAdapter() const {
+        static const QRegularExpression usbNode(QStringLiteral("^/dev/tty(USB|ACM)[0-9]+$"));
+        return m_device.startsWith(QStringLiteral("/dev/serial/")) ||
+               usbNode.match(m_device).hasMatch() || usbNode.match(m_node).hasMatch();
+    }
+
+    // Serial devices belong to dialout on Debian and its kin, to uucp on others.
+    QString serialGroup() const {
+        const auto groups = databaseEntries(m_system, QStringLiteral("/etc/group"));
+        for (const QString& name : {QStringLiteral("dialout"), QStringLiteral("uucp")}) {
+            if (std::any_of(groups.begin(), groups.end(),
+                            [&](const QStringList& fields) { return fields.value(0) == name; }))
+                return name;
+        }
+        return QStringLiteral("dialout");
+    }
+
+    // A Flatpak sandbox hides every device it was not granted; a snap sees them
+    // but may not open them; a container sees only the devices passed in to it,
+    // so there a missing adapter may be plugged in all the same.
+    bool sandboxed(PortFailure failure) {
+        if (m_system.exists(QStringLiteral("/.flatpak-info"))) {
+            const QString info =
+                QString::fromLocal8Bit(m_system.readFile(QStringLiteral("/.flatpak-info")));
+            static const QRegularExpression allDevices(QStringLiteral("^devices=.*\\ball\\b"),
+                                                       QRegularExpression::MultilineOption);
+            if (allDevices.match(info).hasMatch())
+                return false; // it may see every device: the reason lies elsewhere
+            static const QRegularExpression name(QStringLiteral("^name=(.+)$"),
+                                                 QRegularExpression::MultilineOption);
+            m_findings.sandbox = QStringLiteral("Flatpak");
+            m_findings.sandboxApp = name.match(info).captured(1).trimmed();
+        } else if (const QString snap = m_system.environment("SNAP_NAME"); !snap.isEmpty()) {
+            if (failure == PortFailure::NotFound)
+                return false;
+            m_findings.sandbox = QStringLiteral("Snap");
+            m_findings.sandboxApp = snap;
+        } else if (m_system.exists(QStringLiteral("/run/.containerenv")) ||
+                   m_system.exists(QStringLiteral("/.dockerenv"))) {
+            if (failure != PortFailure::NotFound || !namesUsbAdapter())
+                return false;
+            m_findings.sandbox = QStringLiteral("container");
+        } else {
+            return false;
+        }
+        m_findings.cause = Cause::Sandboxed;
+        return true;
+    }
+
+    void notFound() {
+        m_findings.listed = true;
+        for (const DetectedPort& port : detectPorts(m_listed, m_system))
+            m_findings.presentPorts.append(port.name);
+        if (!namesUsbAdapter())
+            return;
+        if (brlttyClaimedAnAdapter())
+            return;
+        m_findings.cause = Cause::Unplugged;
+    }
+
+    // brltty takes an adapter of a kind it knows away from the serial driver,
+    // so the adapter is plugged in but has no serial device.
+    bool brlttyClaimedAnAdapter() {
+        if (!processNamed(QStringLiteral("brltty")))
+            return false;
+        const QString usbDevices = QStringLiteral("/sys/bus/usb/devices");
+        for (const QString& entry : m_system.entries(usbDevices)) {
+            const QString vendor = firstLine(
+                m_system.readFile(usbDevices + u'/' + entry + QStringLiteral("/idVendor")));
+            const QString product = firstLine(
+                m_system.readFile(usbDevices + u'/' + entry + QStringLiteral("/idProduct")));
+            if (!isBrlttyAdapter(vendor, product))
+                continue;
+            const bool hasSerialDevice =
+                std::any_of(m_listed.begin(), m_listed.end(), [&](const SystemSerialPort& port) {
+                    return port.vendorId && port.productId &&
+                           *port.vendorId == vendor.toUShort(nullptr, 16) &&
+                           *port.productId == product.toUShort(nullptr, 16);
+                });
+            if (hasSerialDevice)
+                continue;
+            m_findings.cause = Cause::Brltty;
+            m_findings.vendorId = vendor;
+            m_findings.productId = product;
+            return true;
+        }
+        return false;
+    }
+
+    void permissionDenied() {
+        const std::optional<NodeInfo> node = m_system.nodeInfo(m_node);
+        if (!node)
+            return;
+        const auto users = databaseEntries(m_system, QStringLiteral("/etc/passwd"));
+        const auto groups = databaseEntries(m_system, QStringLiteral("/etc/group"));
+        const QByteArray status = m_system.readFile(QStringLiteral("/proc/self/status"));
+        const QStringList uid = statusField(status, QStringLiteral("Uid"));
+        if (uid.isEmpty())
+            return;
+        m_findings.user = nameOfId(users, uid.first().toUInt());
+        m_findings.owner = nameOfId(users, node->ownerId);
+        m_findings.group = nameOfId(groups, node->groupId);
+        m_findings.mode = modeText(node->mode);
+
+        if ((node->mode & 060u) != 060u) {
+            m_findings.cause = Cause::NoGroupAccess;
+            return;
+        }
+        const QString gid = QString::number(node->groupId);
+        const QStringList sessionGroups = statusField(status, QStringLiteral("Groups")) +
+                                          statusField(status, QStringLiteral("Gid")).mid(0, 1);
+        if (sessionGroups.contains(gid)) {
+            m_findings.cause = Cause::RefusedToMember;
+            return;
+        }
+
+        const bool primaryGroup =
+            std::any_of(users.begin(), users.end(), [&](const QStringList& fields) {
+                return fields.value(0) == m_findings.user && fields.value(3) == gid;
+            });
+        const bool listedMember =
+            std::any_of(groups.begin(), groups.end(), [&](const QStringList& fields) {
+                return fields.value(2) == gid &&
+                       fields.value(3).split(u',').contains(m_findings.user);
+            });
+        m_findings.cause =
+            primaryGroup || listedMember ? Cause::GroupNotInSession : Cause::NotInGroup;
+    }
+
+    void busy() {
+        if (const qint64 pid = lockHolder(); pid > 0)
+            nameHolder(pid);
+        else if (const qint64 opener = processWithDeviceOpen(); opener > 0)
+            nameHolder(opener);
+        else if (namesUsbAdapter() && processNamed(QStringLiteral("ModemManager")))
+            m_findings.cause = Cause::ModemManager; // probing: it holds a new adapter for seconds
+        else if (namesUsbAdapter() && processNamed(QStringLiteral("brltty")) &&
+                 isBrlttyAdapter(m_findings.vendorId, m_findings.productId))
+            m_findings.cause = Cause::Brltty;
+    }
+
+    void nameHolder(qint64 pid) {
+        m_findings.processId = pid;
+        m_findings.processName =
+            firstLine(m_system.readFile(QStringLiteral("/proc/%1/comm").arg(pid)));
+        if (m_findings.processName == QStringLiteral("ModemManager"))
+            m_findings.cause = Cause::ModemManager;
+        else if (m_findings.processName.startsWith(QStringLiteral("brltty")))
+            m_findings.cause = Cause::Brltty;
+        else
+            m_findings.cause = Cause::HeldByProcess;
+    }
+
+    // The process of a UUCP lock file (LCK..ttyUSB0) that is still running. The
+    // file holds the PID on its first line; Qt Serial Port names it after the
+    // path that was opened, other programs after the device node.
+    qint64 lockHolder() const {
+        QStringList names{m_node.section(u'/', -1)};
+        QString opened = m_device;
+        if (opened.startsWith(QStringLiteral("/dev/")))
+            opened = opened.mid(5);
+        names.append(opened.replace(u'/', u'_'));
+        for (const QString& folder :
+             {QStringLiteral("/var/lock"), QStringLiteral("/run/lock"), QStringLiteral("/tmp")}) {
+            for (const QString& name : names) {
+                const QByteArray lock = m_system.readFile(folder + QStringLiteral("/LCK..") + name);
+                bool isNumber = false;
+                const qint64 pid = firstLine(lock).toLongLong(&isNumber);
+                if (isNumber && pid > 0 && m_system.exists(QStringLiteral("/proc/%1").arg(pid)))
+                    return pid;
+            }
+        }
+        return 0;
+    }
+
+    // A process with the device among its open files; the system shows only
+    // our own processes' files to a normal user.
+    qint64 processWithDeviceOpen() const {
+        for (const qint64 pid : processes()) {
+            const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+            for (const QString& fd : m_system.entries(fds)) {
+                if (m_system.linkTarget(fds + u'/' + fd) == m_node)
+                    return pid;
+            }
+        }
+        return 0;
+    }
+
+    QList<qint64> processes() const {
+        QList<qint64> pids;
+        for (const QString& entry : m_system.entries(QStringLiteral("/proc"))) {
+            bool isNumber = false;
+            const qint64 pid = entry.toLongLong(&isNumber);
+            if (isNumber)
+                pids.append(pid);
+        }
+        return pids;
+    }
+
+    bool processNamed(const QString& name) const {
+        const QList<qint64> pids = processes();
+        return std::any_of(pids.begin(), pids.end(), [&](qint64 pid) {
+            return firstLine(m_system.readFile(QStringLiteral("/proc/%1/comm").arg(pid))) == name;
+        });
+    }
+
+    const SystemView& m_system;
+    const QList<SystemSerialPort>& m_listed;
+    QString m_device; // as it was opened
+    QString m_node;   // the device node it leads to
+    PortFindings m_findings;
+};
+
+} // namespace
+
+PortFindings examinePortFailure(const SystemView& system, const QList<SystemSerialPort>& listed,
+                                PortFailure failure, const QString& device) {
+    return Examination(system, listed, device).run(failure);
+}
+
+#else
+
+PortFindings examinePortFailure(const SystemView&, const QList<SystemSerialPort>&, PortFailure,
+                                const QString&) {
+    return {};
+}
+
+#endif
+
+PortFindings examinePortFailure(PortFailure failure, const QString& device) {
+    return examinePortFailure(RootedSystem(), systemSerialPorts(), failure, device);
+}
+
+} // namespace vez

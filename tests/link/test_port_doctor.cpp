@@ -1,0 +1,343 @@
+// The detected port list and the port doctor, each over a fixture tree that
+// stands in for the system: /dev with its by-id links, /etc/passwd and
+// /etc/group, lock files, /proc and /sys. Nothing here reads the real system.
+
+#include "DetectedPorts.h"
+#include "PortDoctor.h"
+#include "PortError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace vez;
+using Cause = PortFindings::Cause;
+
+Q_DECLARE_METATYPE(vez::PortFailure)
+Q_DECLARE_METATYPE(vez::PortFindings::Cause)
+
+namespace {
+
+// A system in a temporary folder. Owners and access rights of device nodes
+// come from a table, since a test cannot give its files to other groups.
+class FixtureSystem final : public RootedSystem {
+public:
+    explicit FixtureSystem(const QTemporaryDir& dir)
+        : RootedSystem(dir.path())
+        , m_root(dir.path()) {}
+
+    void file(const QString& path, const QByteArray& content = {}) const {
+        QDir().mkpath(QFileInfo(m_root + path).path());
+        QFile out(m_root + path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    void link(const QString& path, const QString& relativeTarget) const {
+        QDir().mkpath(QFileInfo(m_root + path).path());
+        QVERIFY(QFile::link(relativeTarget, m_root + path));
+    }
+    void device(const QString& path, unsigned owner, unsigned group, unsigned mode) {
+        file(path);
+        m_nodes.insert(path, {owner, group, mode});
+    }
+    void process(int pid, const QByteArray& name) const {
+        file(QStringLiteral("/proc/%1/comm").arg(pid), name + '\n');
+    }
+    // alice (1000) whose login session has the groups given.
+    void alice(const QByteArray& sessionGroups) const {
+        file(QStringLiteral("/etc/passwd"),
+             "root:x:0:0:root:/root:/bin/bash\nalice:x:1000:1000:Alice:/home/alice:/bin/bash\n");
+        file(QStringLiteral("/proc/self/status"),
+             "Name:\tvez470-setup\nUid:\t1000\t1000\t1000\t1000\n"
+             "Gid:\t1000\t1000\t1000\t1000\nGroups:\t" +
+                 sessionGroups + "\n");
+    }
+
+    std::optional<NodeInfo> nodeInfo(const QString& path) const override {
+        const QString node = linkTarget(path).isEmpty() ? path : linkTarget(path);
+        if (!m_nodes.contains(node))
+            return std::nullopt;
+        return m_nodes.value(node);
+    }
+    QString environment(const char* name) const override {
+        return m_environment.value(QString::fromLatin1(name));
+    }
+
+    QMap<QString, QString> m_environment;
+
+private:
+    QString m_root;
+    QMap<QString, NodeInfo> m_nodes;
+};
+
+SystemSerialPort usbPort(const QString& node, quint16 vendor, quint16 product,
+                         const QString& serial = {}) {
+    return {node.section(u'/', -1),
+            node,
+            QStringLiteral("USB Serial"),
+            QStringLiteral("Maker"),
+            serial,
+            vendor,
+            product};
+}
+
+const QString Usb0 = QStringLiteral("/dev/ttyUSB0");
+const QString Acm0 = QStringLiteral("/dev/ttyACM0");
+const QString StableUsb0 =
+    QStringLiteral("/dev/serial/by-id/usb-Maker_USB_Serial_A50285BI-if00-port0");
+const QString StableAcm0 = QStringLiteral("/dev/serial/by-id/usb-Maker_Board_85734323-if00");
+
+using Setup = std::function<void(FixtureSystem&, QList<SystemSerialPort>&)>;
+
+void groups(FixtureSystem& system, const QByteArray& lines) {
+    system.file(QStringLiteral("/etc/group"), "root:x:0:\n" + lines + "alice:x:1000:\n");
+}
+
+} // namespace
+
+class TestPortDoctor : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each port once, under its by-id name where it has one, built-in ports
+    // left out, in the order of the devices' numbers.
+    void detectsPortsUnderStableNames() {
+        QTemporaryDir dir;
+        FixtureSystem system(dir);
+        system.file(Usb0);
+        system.file(QStringLiteral("/dev/ttyUSB10"));
+        system.file(Acm0);
+        system.link(StableUsb0, QStringLiteral("../../ttyUSB0"));
+        system.link(QStringLiteral("/dev/serial/by-id/zz-older-link-to-ttyUSB0"),
+                    QStringLiteral("../../ttyUSB0"));
+        const QList<SystemSerialPort> listed{
+            usbPort(QStringLiteral("/dev/ttyUSB10"), 0x1a86, 0x7523),
+            {QStringLiteral("ttyS0"), QStringLiteral("/dev/ttyS0"), {}, {}, {}, {}, {}},
+            usbPort(Usb0, 0x0403, 0x6001, QStringLiteral("A50285BI")),
+            {QStringLiteral("ttyACM0"), Acm0, {}, {}, {}, {}, {}},
+            usbPort(Usb0, 0x0403, 0x6001, QStringLiteral("A50285BI")),
+        };
+
+        const QList<DetectedPort> ports = detectPorts(listed, system);
+        QStringList names;
+        for (const DetectedPort& port : ports)
+            names.append(port.name);
+        QCOMPARE(names, (QStringList{Acm0, StableUsb0, QStringLiteral("/dev/ttyUSB10")}));
+        QCOMPARE(ports[1].device, Usb0);
+        QCOMPARE(
+            ports[1].summary(),
+            QStringLiteral("USB Serial (Maker), USB 0403:6001, serial A50285BI, /dev/ttyUSB0"));
+        QCOMPARE(ports[0].summary(), Acm0); // nothing known but the node
+    }
+
+    // Each diagnosis, and the message that names the cause first, then the fix.
+    void diagnosesWhyAPortWillNotOpen_data() {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<PortFailure>("failure");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<Cause>("cause");
+        QTest::addColumn<QStringList>("mentions");
+
+        const auto notInGroup = [](const QByteArray& groupLine, unsigned gid) {
+            return Setup([=](FixtureSystem& system, QList<SystemSerialPort>&) {
+                groups(system, groupLine);
+                system.alice("1000 27");
+                system.device(Usb0, 0, gid, 0660);
+            });
+        };
+        QTest::newRow("not in dialout")
+            << notInGroup("dialout:x:20:\n", 20) << PortFailure::PermissionDenied << Usb0
+            << Cause::NotInGroup
+            << QStringList{"not allowed to use the serial port /dev/ttyUSB0",
+                           "group dialout (crw-rw----)", "alice is not a member",
+                           "\"sudo usermod -aG dialout $USER\"", "log out and in again"};
+        QTest::newRow("not in uucp")
+            << notInGroup("uucp:x:14:\n", 14) << PortFailure::PermissionDenied << Usb0
+            << Cause::NotInGroup << QStringList{"group uucp", "\"sudo usermod -aG uucp $USER\""};
+        QTest::newRow("not in plugdev")
+            << notInGroup("dialout:x:20:\nplugdev:x:46:bob\n", 46) << PortFailure::PermissionDenied
+            << Usb0 << Cause::NotInGroup
+            << QStringList{"group plugdev", "\"sudo usermod -aG plugdev $USER\""};
+
+        QTest::newRow("added, but the session is older")
+            << Setup([](FixtureSystem& system, QList<SystemSerialPort>&) {
+                   groups(system, "dialout:x:20:bob,alice\n");
+                   system.alice("1000 27");
+                   system.device(Usb0, 0, 20, 0660);
+                   system.link(StableUsb0, QStringLiteral("../../ttyUSB0"));
+               })
+            << PortFailure::PermissionDenied << StableUsb0 << Cause::GroupNotInSession
+            << QStringList{"alice was added to its group dialout", "Log out and in again"};
+
+        QTest::newRow("no group access")
+            << Setup([](FixtureSystem& system, QList<SystemSerialPort>& listed) {
+                   groups(system, "dialout:x:20:alice\n");
+                   system.alice("1000 20");
+                   system.device(Usb0, 0, 0, 0600);
+                   listed.append(usbPort(Usb0, 0x0403, 0x6001));
+               })
+            << PortFailure::PermissionDenied << Usb0 << Cause::NoGroupAccess
+            << QStringList{"belongs to root:root (crw-------)", "no group",
+                           "ATTRS{idVendor}==\"0403\", ATTRS{idProduct}==\"6001\", "
+                           "GROUP=\"dialout\", MODE=\"0660\""};
+
+        QTest::newRow("locked by a named program")
+            << Setup([](FixtureSystem& system, QList<SystemSerialPort>&) {
+                   system.file(QStringLiteral("/var/lock/LCK..ttyUSB0"), "      4242\n");
+                   system.process(4242, "minicom");
+                   system.process(1, "systemd");
+               })
+            << PortFailure::Busy << Usb0 << Cause::HeldByProcess
+            << QStringList{"in use by another program", "minicom (process 4242) holds it",
+                           "Close that program"};
+        QTest::newRow("locked under the stable name")
+            << Setup([](FixtureSystem& system, QList<SystemSerialPort>&) {
+                   system.file(Usb0);
+                   system.link(StableUsb0, QStringLiteral("../../ttyUSB0"));
+                   system.file(QStringLiteral("/run/lock/LCK..serial_by-id_") +
+                                   StableUsb0.section(u'/', -1),
+                               "4243\nvez470\nterminal-7\n");
+                   system.process(4243, "vez470");
+               })
+            << PortFailure::Busy << StableUsb0 << Cause::HeldByProcess
+            << QStringList{"vez470 (process 4243)"};
+
+        QTest::newRow("held by ModemManager")
+            << Setup([](FixtureSystem& system, QList<SystemSerialPort>& listed) {
+                   system.file(Acm0);
+                   system.link(QStringLiteral("/proc/777/fd/12"),
+                               QStringLiteral("../../../dev/ttyACM0"));
+                   system.process(777, "ModemManager");
+                   listed.append(usbPort(Acm0, 0x2341, 0x0043));
+               })
+            << PortFailure::Busy << Acm0 << Cause::ModemManager
+            << QStringList{"held by ModemManager (process 777)",
+                           "SUBSYSTEM==\"tty\", ATTRS{idVendor}==\"2341\", "
+                           "ATTRS{idProduct}==\"0043\", ENV{ID_MM_DEVICE_IGNORE}=\"1\"",
+                           "/etc/udev/rules.d/", "udevadm control --reload-rules"};
+        QTest::newRow("ModemManager probing")
+            << Setup([](FixtureSystem& system, QList<SystemSerialPort>&) {
+                   system.process(640, "ModemManager");
+               })
+            << PortFailure::Busy << Usb0 << Cause::ModemManager
+            << QStringList{"most likely by ModemManager",
+                           "KERNEL==\"ttyUSB0\", ENV{ID_MM_DEVICE_IGNORE}=\"1\""};
+
+        QTest::newRow("brltty took the adapter")
+            << Setup([](FixtureSystem& system, QList<SystemSerialPort>&) {
+                   system.process(512, "brltty");
+                   system.file(QStringLiteral("/sys/bus/usb/devices/1-1/idVendor"), "1a86\n");
+                   system.file(QStringLiteral("/sys/bus/usb/devices/1-1/idProduct"), "7523\n");
+               })
+            << PortFailure::NotFound << Usb0 << Cause::Brltty
+            << QStringList{"(USB 1a86:7523) is claimed by brltty",
+                           "sudo systemctl mask brltty-udev.service"};
+        QTest::newRow("brltty holds the adapter")
+            << Setup([](FixtureSystem& system, QList<SystemSerialPort>& listed) {
+                   system.file(Usb0);
+                   system.link(QStringLiteral("/proc/512/fd/3"),
+                               QStringLiteral("../../../dev/ttyUSB0"));
+                   system.process(512, "brltty");
+                   listed.append(usbPort(Usb0, 0x10c4, 0xea60));
+               })
+            << PortFailure::Busy << Usb0 << Cause::Brltty
+            << QStringList{"(USB 10c4:ea60) is claimed by brltty"};
+
+        QTest::newRow("unplugged")
+            << Setup([](FixtureSystem& system, QList<SystemSerialPort>& listed) {
+                   system.file(Acm0);
+                   system.link(StableAcm0, QStringLiteral("../../ttyACM0"));
+                   listed.append(usbPort(Acm0, 0x2341, 0x0043));
+               })
+            << PortFailure::NotFound << StableUsb0 << Cause::Unplugged
+            << QStringList{"seems to be unplugged",
+                           "Serial ports there are now: " + StableAcm0 + "."};
+        QTest::newRow("unplugged, none left")
+            << Setup([](FixtureSystem&, QList<SystemSerialPort>&) {}) << PortFailure::NotFound
+            << Usb0 << Cause::Unplugged
+            << QStringList{"seems to be unplugged", "No USB serial adapter is plugged in now."};
+        QTest::newRow("no such built-in port")
+            << Setup([](FixtureSystem&, QList<SystemSerialPort>& listed) {
+                   listed.append(usbPort(Usb0, 0x0403, 0x6001));
+               })
+            << PortFailure::NotFound << QStringLiteral("/dev/ttyS7") << Cause::None
+            << QStringList{"does not exist", "Serial ports there are now: /dev/ttyUSB0."};
+
+        QTest::newRow("flatpak")
+            << Setup([](FixtureSystem& system, QList<SystemSerialPort>&) {
+                   system.file(
+                       QStringLiteral("/.flatpak-info"),
+                       "[Application]\nname=org.example.Vez470\n\n[Context]\nshared=ipc;\n");
+               })
+            << PortFailure::NotFound << Usb0 << Cause::Sandboxed
+            << QStringList{"Flatpak sandbox",
+                           "\"flatpak override --user --device=all org.example.Vez470\""};
+        QTest::newRow("flatpak with every device") << Setup([](FixtureSystem& system,
+                                                               QList<SystemSerialPort>&) {
+            system.file(QStringLiteral("/.flatpak-info"),
+                        "[Application]\nname=org.example.Vez470\n\n[Context]\ndevices=dri;all;\n");
+        }) << PortFailure::NotFound << Usb0 << Cause::Unplugged
+                                                   << QStringList{"unplugged"};
+        QTest::newRow("snap") << Setup([](FixtureSystem& system, QList<SystemSerialPort>&) {
+            system.m_environment.insert(QStringLiteral("SNAP_NAME"), QStringLiteral("vez470"));
+        }) << PortFailure::PermissionDenied
+                              << Usb0 << Cause::Sandboxed
+                              << QStringList{"Snap sandbox",
+                                             "\"sudo snap connect vez470:raw-usb\""};
+        QTest::newRow("container")
+            << Setup([](FixtureSystem& system, QList<SystemSerialPort>&) {
+                   system.file(QStringLiteral("/run/.containerenv"));
+               })
+            << PortFailure::NotFound << Usb0 << Cause::Sandboxed
+            << QStringList{"runs in a container", "\"--device=/dev/ttyUSB0\""};
+
+        QTest::newRow("busy, nothing to see")
+            << Setup([](FixtureSystem& system, QList<SystemSerialPort>&) {
+                   system.process(1, "init");
+               })
+            << PortFailure::Busy << Usb0 << Cause::None
+            << QStringList{"in use by another program", "terminal program"};
+        QTest::newRow("member, still refused")
+            << Setup([](FixtureSystem& system, QList<SystemSerialPort>&) {
+                   groups(system, "dialout:x:20:alice\n");
+                   system.alice("1000 20");
+                   system.device(Usb0, 0, 20, 0660);
+               })
+            << PortFailure::PermissionDenied << Usb0 << Cause::RefusedToMember
+            << QStringList{"although your user alice is a member of its group dialout",
+                           "administrator"};
+    }
+
+    void diagnosesWhyAPortWillNotOpen() {
+        QFETCH(Setup, setup);
+        QFETCH(PortFailure, failure);
+        QFETCH(QString, device);
+        QFETCH(Cause, cause);
+        QFETCH(QStringList, mentions);
+        QTemporaryDir dir;
+        FixtureSystem system(dir);
+        QList<SystemSerialPort> listed;
+        setup(system, listed);
+
+        PortError error;
+        error.failure = failure;
+        error.device = device;
+        error.commText = device;
+        error.findings = examinePortFailure(system, listed, failure, device);
+        QCOMPARE(error.findings.cause, cause);
+
+        const QString text = describePortError(error);
+        for (const QString& mention : mentions)
+            QVERIFY2(text.contains(mention), qPrintable(text));
+        QVERIFY2(text.contains(device), qPrintable(text));
+        QVERIFY2(!text.contains(u'%'), qPrintable(text));
+        QVERIFY2(text.size() < 420, qPrintable(text)); // short enough for a message box
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPortDoctor)
+#include "test_port_doctor.moc"

@@ -4,6 +4,7 @@
 #include "HexText.h"
 #include "Link.h"
 #include "MessageGrid.h"
+#include "PortBox.h"
 #include "SerialPort.h"
 #include "SettingsFile.h"
 #include "TransactionGuard.h"
@@ -85,7 +86,8 @@ Form1::Form1(Services services, QWidget* parent)
     : QWidget(parent)
     , m_dialogs(std::move(services.dialogs))
     , m_port(std::move(services.port))
-    , m_today(std::move(services.today)) {
+    , m_today(std::move(services.today))
+    , m_detectPorts(std::move(services.detectPorts)) {
     if (!m_dialogs)
         m_dialogs = std::make_unique<WidgetDialogs>(this);
     if (!m_port)
@@ -93,6 +95,10 @@ Form1::Form1(Services services, QWidget* parent)
     if (!m_today)
         m_today = [] {
             return QDate::currentDate();
+        };
+    if (!m_detectPorts)
+        m_detectPorts = [] {
+            return detectPorts();
         };
 
     setObjectName(QStringLiteral("Form1"));
@@ -149,12 +155,21 @@ QWidget* Form1::buildTopBand() {
     Frame3 = new QGroupBox(tr("Interface Setting"), band);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     auto* frame = new QGridLayout(Frame3);
-    Comm = makeList(QStringLiteral("Comm"), true, Frame3);
+    Comm = new PortBox(m_detectPorts, Frame3);
+    Comm->setObjectName(QStringLiteral("Comm"));
+    Comm->setEditable(true);
+    Comm->setInsertPolicy(QComboBox::NoInsert); // typed text never becomes an entry
+    // Long stable names of detected adapters must not stretch the window.
+    Comm->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Comm->setMaxVisibleItems(24); // Com 1 to Com 8 and the adapters, without scrolling
     Baud = makeList(QStringLiteral("Baud"), true, Frame3);
     auto* portLabel = makeLabel(QStringLiteral("Label6"), tr("Com Port Select :"), Frame3);
     auto* baudLabel = makeLabel(QStringLiteral("Label7"), tr("Buad Rate :"), Frame3);
     portLabel->setBuddy(Comm);
     baudLabel->setBuddy(Baud);
+    // Screen readers name an editable box by its text otherwise.
+    Comm->setAccessibleName(portLabel->text());
+    Baud->setAccessibleName(baudLabel->text());
     const int boxWidth = Comm->fontMetrics().horizontalAdvance(QStringLiteral("19200,n,8,1")) + 48;
     Comm->setMinimumWidth(boxWidth);
     Baud->setMinimumWidth(boxWidth);
@@ -297,6 +312,7 @@ void Form1::FillOptionLists() {
     Baud->addItems(entriesOf(values::LineSettings));
     Baud->setCurrentIndex(0);
     Comm->addItems(entriesOf(values::ComputerPorts));
+    Comm->setFixedEntryCount(Comm->count());
     Comm->setCurrentIndex(0);
     Passthru->addItems(entriesOf(values::PassthruModes));
     Passthru->setCurrentIndex(values::DefaultPassthruMode);

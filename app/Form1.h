@@ -11,6 +11,8 @@
 #include "SettingsImage.h"
 #include "ValueTables.h"
 
+#include "DetectedPorts.h"
+
 #include <QDate>
 #include <QString>
 #include <QWidget>
@@ -31,6 +33,7 @@ namespace vez {
 class CharacterEditor;
 class MessageGrid;
 class Port;
+class PortBox;
 class UserDialogs;
 
 class Form1 final : public QWidget {
@@ -45,6 +48,8 @@ public:
         std::unique_ptr<UserDialogs> dialogs;
         std::unique_ptr<Port> port;
         std::function<QDate()> today;
+        // The serial ports the system lists now.
+        std::function<QList<DetectedPort>()> detectPorts;
     };
 
     Form1();
@@ -117,10 +122,11 @@ private:
     std::unique_ptr<UserDialogs> m_dialogs;
     std::unique_ptr<Port> m_port;
     std::function<QDate()> m_today;
+    std::function<QList<DetectedPort>()> m_detectPorts;
 
     // Top band.
     QGroupBox* Frame3 = nullptr;
-    QComboBox* Comm = nullptr;
+    PortBox* Comm = nullptr;
     QComboBox* Baud = nullptr;
     QPushButton* GetSetting = nullptr;
     QPushButton* Load = nullptr;

@@ -26,6 +26,12 @@ bool isUserInput(QEvent::Type type) {
     case QEvent::TabletPress:
     case QEvent::TabletRelease:
     case QEvent::TabletMove:
+    // Text can arrive without a key: dragged in from another program, or
+    // committed by an input method.
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
         return true;
     default:
         return false;

@@ -1,8 +1,9 @@
 #pragma once
 
 // While a transaction with the display runs, the window keeps painting but
-// takes no input: clicks, keys and close requests are dropped (a close is
-// carried out once the transaction has ended), and a busy cursor shows.
+// takes no input: clicks, keys, wheel, touch and pen, dropped text, text from
+// an input method and close requests are dropped (a close is carried out once
+// the transaction has ended), and a busy cursor shows.
 
 #include <QObject>
 #include <QPointer>

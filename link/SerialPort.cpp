@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QThread>
 #include <QTimer>
@@ -28,6 +29,18 @@ QString systemLocation(const QString& device) {
 #else
     return device;
 #endif
+}
+
+// A stable name (/dev/serial/by-id/...) is opened as the device node it leads
+// to: the lock file is named after what is opened, and other programs lock
+// the node, so only then do two programs see each other.
+QString deviceNode(const QString& device) {
+#ifdef Q_OS_UNIX
+    const QFileInfo info(systemLocation(device));
+    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
+        return info.canonicalFilePath();
+#endif
+    return device;
 }
 
 PortFailure openFailure(QSerialPort::SerialPortError error, const QString& location) {
@@ -92,7 +105,7 @@ PortError SerialPort::open(const QString& device, const LineSettings& settings) 
 
     // Only what the settings text says is set; flow control stays off and the
     // modem lines are left alone (a pseudo-terminal refuses to have them set).
-    m_port.setPortName(device);
+    m_port.setPortName(deviceNode(device));
     m_port.setBaudRate(settings.baudRate);
     m_port.setDataBits(settings.dataBits);
     m_port.setParity(settings.parity);

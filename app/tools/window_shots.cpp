@@ -4,11 +4,13 @@
 #include "CharacterEditor.h"
 #include "Form1.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -32,6 +34,53 @@ void drawSampleCharacter(vez::Form1& window) {
 bool save(vez::Form1& window, const QString& path) {
     QTest::qWait(300); // let the window manager and the painting settle
     const QPixmap shot = window.screen()->grabWindow(window.winId());
+    if (shot.isNull() || !shot.save(path)) {
+        std::fprintf(stderr, "window-shots: could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// Two identical adapters and a board as the system might list them, since the
+// machine that draws the pictures has none.
+QList<vez::DetectedPort> sampleAdapters() {
+    const auto adapter = [](const char* name, const char* node, const char* product,
+                            const char* maker, quint16 vendor, quint16 productId,
+                            const char* serial) {
+        const QString device = QString::fromLatin1(node);
+        return vez::DetectedPort{
+            QString::fromLatin1(name), device,
+            vez::SystemSerialPort{device.section(u'/', -1), device, QString::fromLatin1(product),
+                                  QString::fromLatin1(maker), QString::fromLatin1(serial), vendor,
+                                  productId}};
+    };
+    return {adapter("/dev/ttyACM0", "/dev/ttyACM0", "Board", "Maker", 0x2341, 0x0043, ""),
+            adapter("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0",
+                    "/dev/ttyUSB0", "FT232R USB UART", "FTDI", 0x0403, 0x6001, "A50285BI"),
+            adapter("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10KPQ3M-if00-port0",
+                    "/dev/ttyUSB1", "FT232R USB UART", "FTDI", 0x0403, 0x6001, "A10KPQ3M")};
+}
+
+// The window with the port list open; the list is a window of its own, so
+// the picture is cut from the screen.
+bool savePortList(const QString& path) {
+    vez::Form1::Services services;
+    services.detectPorts = sampleAdapters;
+    vez::Form1 window(std::move(services));
+    window.move(0, 0);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    auto* comm = window.findChild<QComboBox*>(QStringLiteral("Comm"));
+    comm->showPopup();
+    comm->view()->setCurrentIndex(comm->model()->index(9, 0));
+    QTest::qWait(300);
+    const QRect list = comm->view()->window()->frameGeometry();
+    const QRect area = window.frameGeometry().united(list);
+    const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                     qMin(area.height(), list.bottom() + 12));
+    comm->hidePopup();
     if (shot.isNull() || !shot.save(path)) {
         std::fprintf(stderr, "window-shots: could not write %s\n", qPrintable(path));
         return false;
@@ -69,5 +118,7 @@ int main(int argc, char* argv[]) {
     drawSampleCharacter(window);
     ok = save(window, folder.filePath(QStringLiteral("screenshot-user-defined-character.png"))) &&
          ok;
+    window.hide();
+    ok = savePortList(folder.filePath(QStringLiteral("screenshot-port-list.png"))) && ok;
     return ok ? 0 : 1;
 }

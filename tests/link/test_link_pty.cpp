@@ -208,6 +208,34 @@ private slots:
         QVERIFY(!port.isOpen());
     }
 
+    // A stable name is a link to the device: whoever holds the device through
+    // either name keeps the other out, and the link works once it is free.
+    void stableNameAndDeviceShareOneLock() {
+        EmulatorProcess display(EmulatorPath);
+        QVERIFY(!display.device().isEmpty());
+        // A port name lies under /dev/; /dev/shm is the one place there a test may write.
+        QTemporaryDir dir(QStringLiteral("/dev/shm/vez470-by-id-XXXXXX"));
+        if (!dir.isValid())
+            QSKIP("/dev/shm is not writable here");
+        const QString stableName = dir.filePath(QStringLiteral("usb-Maker_Serial-if00-port0"));
+        QVERIFY(QFile::link(display.device(), stableName));
+
+        SerialPort holder;
+        QVERIFY(!holder.open(display.device(), {}).failed());
+        SerialPort port;
+        const PortChoice throughLink{stableName, EightNOne};
+        const ReadBackResult busy = runReadBack(port, throughLink);
+        QCOMPARE(busy.outcome, ReadBackOutcome::PortFailed);
+        QCOMPARE(busy.error.failure, PortFailure::Busy);
+        QCOMPARE(busy.error.device, stableName);
+        holder.close();
+
+        QVERIFY(!holder.open(stableName, {}).failed());
+        QCOMPARE(runReadBack(port, {display.device(), EightNOne}).error.failure, PortFailure::Busy);
+        holder.close();
+        QCOMPARE(runReadBack(port, throughLink).outcome, ReadBackOutcome::Succeeded);
+    }
+
     // A device node the user may not open is not "busy": the remedy differs.
     void deviceWithoutAccessIsPermissionDenied() {
         EmulatorProcess display(EmulatorPath);

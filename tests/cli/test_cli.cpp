@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -250,6 +251,28 @@ private slots:
                              qPrintable(run.out));
             }
         }
+    }
+
+    // On a terminal each port has a line that is redrawn in place as the
+    // transfer goes on, and ends with the outcome.
+    void liveLinesOnATerminal() {
+        const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+        if (script.isEmpty())
+            QSKIP("script (util-linux) is not installed: no terminal to run in");
+        EmulatorProcess display(EmulatorPath, {"--delay", "300"});
+        QVERIFY(!display.device().isEmpty());
+
+        const QString command =
+            QStringLiteral("'%1' download '%2' --port '%3'").arg(CliPath, m_file, display.device());
+        const Run run = runProgram(script, {"-qec", command, "/dev/null"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(QStringLiteral("\x1b[1A")), qPrintable(run.out));
+        const QString line = QStringLiteral("\r\x1b[2K") + display.device() + QStringLiteral("  ");
+        QVERIFY2(run.out.contains(line + QStringLiteral("download: waiting for the answer (10 of "
+                                                        "138 bytes)")),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains(line + QStringLiteral("ok: Download O.K ! Please restart !")),
+                 qPrintable(run.out));
     }
 
     void badInputIsRefusedBeforeAnythingIsSent_data() {

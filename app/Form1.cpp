@@ -495,21 +495,9 @@ void Form1::Download_Click() {
         TransactionGuard guard(this);
         result = runDownload(*m_port, choice, m_today(), SettingsImage.record());
     }
-    switch (result.outcome) {
-    case DownloadOutcome::Succeeded:
+    if (result.outcome == DownloadOutcome::Succeeded)
         Delay(1000);
-        m_dialogs->message(QStringLiteral("Download O.K ! Please restart !"));
-        break;
-    case DownloadOutcome::WrongAnswer:
-        m_dialogs->message(QStringLiteral("IRC check error ! Please retry again !"));
-        break;
-    case DownloadOutcome::NoAnswer:
-        m_dialogs->message(QStringLiteral("Download Fail ! Please retry again !"));
-        break;
-    case DownloadOutcome::PortFailed:
-        m_dialogs->message(describePortError(result.error));
-        break;
-    }
+    m_dialogs->message(downloadOutcomeMessage(result));
 }
 
 void Form1::GetSetting_Click() {
@@ -520,24 +508,13 @@ void Form1::GetSetting_Click() {
         TransactionGuard guard(this);
         result = runReadBack(*m_port, choice);
     }
-    switch (result.outcome) {
-    case ReadBackOutcome::Succeeded:
-        // Only a complete reply with its marker replaces the record.
+    // Only a complete reply with its marker replaces the record.
+    const bool succeeded = result.outcome == ReadBackOutcome::Succeeded;
+    if (succeeded)
         SettingsImage.bytes() = result.reply;
-        m_dialogs->message(QStringLiteral("Upload O.K!"));
+    m_dialogs->message(readBackOutcomeMessage(result, choice));
+    if (succeeded)
         showImageInControls();
-        break;
-    case ReadBackOutcome::NoAnswer:
-        m_dialogs->message(choice.commText + QStringLiteral(" can't be open !!"));
-        break;
-    case ReadBackOutcome::ShortReply:
-    case ReadBackOutcome::WrongMarker:
-        m_dialogs->message(QStringLiteral("Receive Check bit Error !!"));
-        break;
-    case ReadBackOutcome::PortFailed:
-        m_dialogs->message(describePortError(result.error));
-        break;
-    }
 }
 
 // ---- settings files -----------------------------------------------------------

@@ -5,14 +5,18 @@
 
 #include "EmulatorProcess.h"
 #include "Link.h"
+#include "PortRun.h"
 #include "ProcessCpuTime.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <vector>
 
 using namespace vez;
@@ -25,6 +29,8 @@ constexpr double LineBaud = 9600;
 constexpr double BitsPerByte = 10; // start bit, 8 data bits, stop bit
 constexpr double OverheadTargetPercent = 10;
 constexpr double SilentCpuTargetMs = 20;
+constexpr int ConcurrentDisplays = 4;
+constexpr double ConcurrentRatioTarget = 1.25;
 
 void print(const QString& line) {
     std::printf("%s\n", qPrintable(line));
@@ -118,6 +124,103 @@ bool measureSilentReadBack(const QString& emulator) {
     return passed;
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct ConcurrentTimes {
+    double oneMs = 0; // median of downloads to one display
+    double allMs = 0; // median of downloads to all displays at once
+    double ratio() const { return allMs / oneMs; }
+};
+
+// Downloads to ConcurrentDisplays emulators at once, as the command line does
+// with several --port options, against a download to one of them; each
+// emulator answers after answerDelayMs.
+std::optional<ConcurrentTimes> timeConcurrentDownloads(const QString& emulator, int runs,
+                                                       int answerDelayMs) {
+    const QDate date(2026, 12, 9);
+    std::vector<std::unique_ptr<EmulatorProcess>> displays;
+    QStringList devices;
+    for (int i = 0; i < ConcurrentDisplays; ++i) {
+        displays.push_back(std::make_unique<EmulatorProcess>(
+            emulator, QStringList{"--date", date.toString(Qt::ISODate), "--delay",
+                                  QString::number(answerDelayMs)}));
+        if (displays.back()->device().isEmpty()) {
+            print(QStringLiteral("concurrent downloads: the emulator did not start"));
+            return std::nullopt;
+        }
+        devices.append(displays.back()->device());
+    }
+    cli::PortJob job;
+    job.task = cli::PortTask::Download;
+    job.lineSettings = QStringLiteral("9600,n,8,1");
+    job.today = date;
+    for (std::size_t i = 0; i < job.record.size(); ++i)
+        job.record[i] = static_cast<std::uint8_t>(i);
+
+    const auto timeDownloads = [&](const QStringList& ports, std::vector<double>& times) {
+        QElapsedTimer clock;
+        clock.start();
+        const QList<cli::PortReport> reports = cli::runOnPorts(job, ports, ports);
+        times.push_back(clock.nsecsElapsed() / 1e6);
+        return std::all_of(reports.begin(), reports.end(),
+                           [](const cli::PortReport& report) { return report.succeeded(); });
+    };
+    std::vector<double> oneMs;
+    std::vector<double> allMs;
+    for (int run = -3; run < runs; ++run) { // three rounds to warm up
+        if (!timeDownloads(devices.mid(0, 1), oneMs) || !timeDownloads(devices, allMs)) {
+            print(QStringLiteral("concurrent downloads: a download failed"));
+            return std::nullopt;
+        }
+        if (run < 0) {
+            oneMs.clear();
+            allMs.clear();
+        }
+    }
+    return ConcurrentTimes{median(oneMs), median(allMs)};
+}
+
+bool measureConcurrentDownloads(const QString& emulator, int runs) {
+    // On a pseudo-terminal bytes take no line time, and the tool does not wait
+    // for the record's bytes to cross; what a display on a 9600 baud line makes
+    // it wait for is the answer, which comes once request, date digits and the
+    // answer itself have crossed the line.
+    constexpr int AnswerBytes = 2 + protocol::DateDigitCount + 1;
+    const int answerDelayMs = static_cast<int>(AnswerBytes * BitsPerByte * 1000 / LineBaud);
+    const auto paced = timeConcurrentDownloads(emulator, runs, answerDelayMs);
+    const auto unpaced = timeConcurrentDownloads(emulator, runs, 0);
+    if (!paced || !unpaced)
+        return false;
+    const bool passed = paced->ratio() <= ConcurrentRatioTarget;
+
+    print(QStringLiteral("(c) downloads to %1 emulated displays at once (the command line's "
+                         "workers), against one; %2 runs of each")
+              .arg(ConcurrentDisplays)
+              .arg(runs));
+    print(QStringLiteral("    answering as on a 9600 baud line (after %1 ms): one %2 ms, %3 at "
+                         "once %4 ms (medians)")
+              .arg(answerDelayMs)
+              .arg(paced->oneMs, 0, 'f', 3)
+              .arg(ConcurrentDisplays)
+              .arg(paced->allMs, 0, 'f', 3));
+    print(QStringLiteral("    ratio: %1 (target at most %2): %3")
+              .arg(paced->ratio(), 0, 'f', 2)
+              .arg(ConcurrentRatioTarget)
+              .arg(verdict(passed)));
+    print(QStringLiteral("    for information, answering at once: one %1 ms, %2 at once %3 ms, "
+                         "ratio %4 (%5 tools and %5 emulators share %6 processor cores)")
+              .arg(unpaced->oneMs, 0, 'f', 3)
+              .arg(ConcurrentDisplays)
+              .arg(unpaced->allMs, 0, 'f', 3)
+              .arg(unpaced->ratio(), 0, 'f', 2)
+              .arg(ConcurrentDisplays)
+              .arg(QThread::idealThreadCount()));
+    return passed;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -141,5 +244,6 @@ int main(int argc, char* argv[]) {
 
     const bool downloadPassed = measureDownload(parser.value("emulator"), runs);
     const bool readBackPassed = measureSilentReadBack(parser.value("emulator"));
-    return downloadPassed && readBackPassed ? 0 : 1;
+    const bool concurrentPassed = measureConcurrentDownloads(parser.value("emulator"), runs);
+    return downloadPassed && readBackPassed && concurrentPassed ? 0 : 1;
 }

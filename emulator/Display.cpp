@@ -154,11 +154,20 @@ void Display::handle(std::uint8_t byte, qint64 nowMs) {
         m_incoming.append(static_cast<char>(byte));
         if (m_incoming.size() == layout::RecordLength) {
             std::copy_n(m_incoming.constBegin(), layout::RecordLength, m_record.begin());
+            QString fault;
+            if (m_options.storeChangedOffset) {
+                std::uint8_t& stored = m_record.at(std::size_t(*m_options.storeChangedOffset));
+                fault = QStringLiteral(", the byte at offset %1 as %2 instead of %3")
+                            .arg(*m_options.storeChangedOffset)
+                            .arg(std::uint8_t(stored + 1))
+                            .arg(stored);
+                ++stored;
+            }
             m_recordStored = true;
-            endTransaction(QStringLiteral("download accepted: %1 bytes stored (answer %2 for %3)")
+            endTransaction(QStringLiteral("download accepted: %1 bytes stored (answer %2 for %3)%4")
                                .arg(layout::RecordLength)
                                .arg(m_answer)
-                               .arg(m_answerDate.toString(Qt::ISODate)));
+                               .arg(m_answerDate.toString(Qt::ISODate), fault));
         }
         break;
     }

@@ -27,6 +27,9 @@ struct DisplayOptions {
     // Closes the line after this many bytes of one transaction, counted in both
     // directions from the request's first byte on.
     std::optional<int> hangUpAfter;
+    // A download stores the record with the byte at this file offset (0 to
+    // 125) one higher than it was sent, as a faulty memory would.
+    std::optional<int> storeChangedOffset;
 };
 
 // Record that a display holds when nothing was stored: the factory choices and

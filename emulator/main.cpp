@@ -127,6 +127,7 @@ DisplayOptions parseOptions(QCommandLineParser& parser, const QCoreApplication& 
         "bytes, then the reply. The line is closed right after the N-th byte (a received N-th "
         "byte is not acted on), and the emulator ends.");
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOptions({
         {"date", "Answer the handshake for this date (YYYY-MM-DD) instead of today's.", "DATE"},
         {"record", "Load the record from FILE (126 bytes) and store downloads there.", "FILE"},
@@ -138,6 +139,9 @@ DisplayOptions parseOptions(QCommandLineParser& parser, const QCoreApplication& 
         {"extra", "Send N bytes of 0xFF after each answer and reply.", "N"},
         {"delay", "Wait MS milliseconds before each answer and reply.", "MS"},
         {"hangup-after", "Close the line after N bytes of a transaction (see above).", "N"},
+        {"store-changed",
+         "Store each download with the byte at file offset N (0 to 125) one higher than sent.",
+         "N"},
     });
     parser.process(app);
 
@@ -164,6 +168,12 @@ DisplayOptions parseOptions(QCommandLineParser& parser, const QCoreApplication& 
         options.delayMs = intOption(parser, "delay", 0);
     if (parser.isSet("hangup-after"))
         options.hangUpAfter = intOption(parser, "hangup-after", 1);
+    if (parser.isSet("store-changed")) {
+        options.storeChangedOffset = intOption(parser, "store-changed", 0);
+        if (*options.storeChangedOffset >= layout::RecordLength)
+            fail(QStringLiteral("--store-changed wants a file offset, 0 to %1")
+                     .arg(layout::RecordLength - 1));
+    }
     return options;
 }
 
@@ -182,6 +192,7 @@ void installStopSignals() {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vez470-emulator"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QCommandLineParser parser;
     QString recordPath;
     const DisplayOptions options = parseOptions(parser, app, recordPath);

@@ -4,6 +4,7 @@
 
 #include "Handshake.h"
 #include "LineSettings.h"
+#include "OutcomeMessages.h"
 #include "Port.h"
 #include "PortError.h"
 #include "PortName.h"

@@ -30,11 +30,32 @@ PortError withChoice(PortError error, const PortChoice& choice) {
     return error;
 }
 
+// Tells the listener, if any, how many bytes of the exchange have crossed the line.
+class ProgressCount {
+public:
+    ProgressCount(const ProgressListener& listener, int totalBytes)
+        : m_listener(listener)
+        , m_totalBytes(totalBytes) {}
+
+    void add(int bytes, TransferProgress::Step step = TransferProgress::Step::Exchanging) {
+        m_bytes += bytes;
+        if (m_listener)
+            m_listener({step, m_bytes, m_totalBytes});
+    }
+    void awaitAnswer() { add(0, TransferProgress::Step::AwaitingAnswer); }
+
+private:
+    const ProgressListener& m_listener;
+    int m_bytes = 0;
+    int m_totalBytes;
+};
+
 // Sends the bytes one at a time, each drained before the next; stops at the first failure.
-template <typename Bytes> PortError sendAll(Port& port, const Bytes& bytes) {
+template <typename Bytes> PortError sendAll(Port& port, const Bytes& bytes, ProgressCount& count) {
     for (const auto byte : bytes) {
         if (PortError error = port.sendByte(static_cast<std::uint8_t>(byte)); error.failed())
             return error;
+        count.add(1);
     }
     return {};
 }
@@ -72,8 +93,9 @@ PortError openPort(Port& port, const PortChoice& choice) {
     return {};
 }
 
-DownloadResult runDownload(Port& port, const PortChoice& choice, QDate today,
-                           const Record& record) {
+DownloadResult runDownload(Port& port, const PortChoice& choice, QDate today, const Record& record,
+                           const ProgressListener& progress) {
+    ProgressCount count(progress, DownloadExchangeBytes);
     if (PortError error = openPort(port, choice); error.failed())
         return {DownloadOutcome::PortFailed, error};
     const ClosesPort closes(port);
@@ -86,11 +108,12 @@ DownloadResult runDownload(Port& port, const PortChoice& choice, QDate today,
         port.readAll();
 
     const std::array<std::uint8_t, 2> request{protocol::Escape, protocol::DownloadRequest};
-    if (PortError error = sendAll(port, request); error.failed())
+    if (PortError error = sendAll(port, request, count); error.failed())
         return failed(error);
-    if (PortError error = sendAll(port, handshakeDigits(today)); error.failed())
+    if (PortError error = sendAll(port, handshakeDigits(today), count); error.failed())
         return failed(error);
 
+    count.awaitAnswer();
     WaitForInput(port, 1, protocol::AnswerLimitMs);
     if (port.bytesWaiting() == 0) {
         if (port.linkError().failed())
@@ -99,15 +122,17 @@ DownloadResult runDownload(Port& port, const PortChoice& choice, QDate today,
     }
 
     const auto answer = static_cast<std::uint8_t>(port.readAll().front());
+    count.add(1);
     if (answer != expectedHandshakeAnswer(today)) {
         if (PortError error = port.sendByte(protocol::Abort); error.failed())
             return failed(error);
         return {DownloadOutcome::WrongAnswer, {}};
     }
 
-    if (PortError error = port.sendByte(protocol::RecordMarker); error.failed())
+    const std::array<std::uint8_t, 1> marker{protocol::RecordMarker};
+    if (PortError error = sendAll(port, marker, count); error.failed())
         return failed(error);
-    if (PortError error = sendAll(port, record); error.failed())
+    if (PortError error = sendAll(port, record, count); error.failed())
         return failed(error);
     // No acknowledgement is expected: whatever came meanwhile is read and ignored.
     if (port.bytesWaiting() != 0)
@@ -115,7 +140,8 @@ DownloadResult runDownload(Port& port, const PortChoice& choice, QDate today,
     return {DownloadOutcome::Succeeded, {}};
 }
 
-ReadBackResult runReadBack(Port& port, const PortChoice& choice) {
+ReadBackResult runReadBack(Port& port, const PortChoice& choice, const ProgressListener& progress) {
+    ProgressCount count(progress, ReadBackExchangeBytes);
     ReadBackResult result{ReadBackOutcome::PortFailed, {}, {}};
     if (PortError error = openPort(port, choice); error.failed()) {
         result.error = error;
@@ -129,9 +155,10 @@ ReadBackResult runReadBack(Port& port, const PortChoice& choice) {
     };
 
     const std::array<std::uint8_t, 2> request{protocol::Escape, protocol::ReadRequest};
-    if (PortError error = sendAll(port, request); error.failed())
+    if (PortError error = sendAll(port, request, count); error.failed())
         return failed(error);
 
+    count.awaitAnswer();
     WaitForInput(port, 1, protocol::AnswerLimitMs);
     if (port.bytesWaiting() == 0) {
         if (port.linkError().failed())
@@ -144,6 +171,7 @@ ReadBackResult runReadBack(Port& port, const PortChoice& choice) {
     const QByteArray received = port.readAll();
     const auto used = std::min<qsizetype>(received.size(), protocol::ReplySize);
     std::copy_n(received.constBegin(), used, result.reply.begin());
+    count.add(static_cast<int>(used));
 
     if (used < protocol::ReplySize) {
         if (port.linkError().failed())

@@ -7,6 +7,7 @@
 
 #include "Port.h"
 #include "PortError.h"
+#include "Protocol.h"
 #include "SettingsImage.h"
 
 #include <QDate>
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace vez {
 
@@ -26,6 +28,23 @@ struct PortChoice {
 // Resolves and parses the choice and opens the port. On failure the port is closed.
 PortError openPort(Port& port, const PortChoice& choice);
 
+// How far a transaction has come, for whoever shows progress: the bytes that
+// have crossed the line so far in either direction, of all that a complete
+// exchange moves.
+struct TransferProgress {
+    enum class Step { Exchanging, AwaitingAnswer };
+    Step step = Step::Exchanging;
+    int bytes = 0;
+    int totalBytes = 0;
+};
+using ProgressListener = std::function<void(const TransferProgress&)>;
+
+// Request, date digits, answer, marker and record.
+inline constexpr int DownloadExchangeBytes =
+    2 + protocol::DateDigitCount + 1 + 1 + layout::RecordLength;
+// Request, then the reply: marker and record.
+inline constexpr int ReadBackExchangeBytes = 2 + protocol::ReplySize;
+
 enum class DownloadOutcome { Succeeded, NoAnswer, WrongAnswer, PortFailed };
 
 struct DownloadResult {
@@ -36,7 +55,8 @@ struct DownloadResult {
 // Request, date digits, answer, then the marker and the record when the answer
 // is right, or the abort byte when it is not. Input that was waiting before the
 // request is discarded; only the first byte of the answer is judged.
-DownloadResult runDownload(Port& port, const PortChoice& choice, QDate today, const Record& record);
+DownloadResult runDownload(Port& port, const PortChoice& choice, QDate today, const Record& record,
+                           const ProgressListener& progress = {});
 
 enum class ReadBackOutcome { Succeeded, NoAnswer, ShortReply, WrongMarker, PortFailed };
 
@@ -51,6 +71,7 @@ struct ReadBackResult {
 // Request, then the marker and the record. Input waiting before the request is
 // not discarded; bytes beyond the reply's size are ignored. Nothing but the
 // result is changed: the caller takes the reply only when Succeeded.
-ReadBackResult runReadBack(Port& port, const PortChoice& choice);
+ReadBackResult runReadBack(Port& port, const PortChoice& choice,
+                           const ProgressListener& progress = {});
 
 } // namespace vez

@@ -9,7 +9,12 @@ VEZ_PACKAGES=(
     qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core fonts-freefont-ttf
     xvfb xauth xdotool imagemagick
+    help2man appstream
 )
+
+# What the package check of the suite needs besides: building the .deb and
+# linting it (scripts/test and scripts/package).
+VEZ_PACKAGE_TOOLS=(dpkg-dev file lintian)
 
 vez_missing_packages() {
     local package

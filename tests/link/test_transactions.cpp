@@ -186,6 +186,34 @@ private slots:
         QVERIFY(!port.isOpen());
     }
 
+    // A listener sees every byte cross, each count once and in order, up to the
+    // whole exchange; the bytes on the wire are the same as without one.
+    void progressCountsTheBytesOfEachExchange() {
+        QList<std::pair<TransferProgress::Step, int>> seen;
+        const ProgressListener listener = [&](const TransferProgress& progress) {
+            seen.append({progress.step, progress.bytes});
+        };
+        const auto awaited = [&](int bytes) {
+            return seen.contains(std::pair{TransferProgress::Step::AwaitingAnswer, bytes});
+        };
+
+        ScriptedPort download;
+        download.replyAfterSent(DownloadRequest.size(), bytes({135}));
+        const DownloadResult result = runDownload(download, Com1, Today, sampleRecord(), listener);
+        QCOMPARE(result.outcome, DownloadOutcome::Succeeded);
+        QCOMPARE(download.sent, DownloadRequest + bytes({170}) + recordBytes());
+        QCOMPARE(seen.size(), DownloadExchangeBytes + 1);
+        QVERIFY(awaited(int(DownloadRequest.size())));
+        QCOMPARE(seen.last(), std::pair(TransferProgress::Step::Exchanging, DownloadExchangeBytes));
+
+        seen.clear();
+        ScriptedPort readBack;
+        readBack.replyAfterSent(ReadRequest.size(), reply());
+        QCOMPARE(runReadBack(readBack, Com1, listener).outcome, ReadBackOutcome::Succeeded);
+        QVERIFY(awaited(int(ReadRequest.size())));
+        QCOMPARE(seen.last(), std::pair(TransferProgress::Step::Exchanging, ReadBackExchangeBytes));
+    }
+
     // Nothing is sent when the port cannot be opened, in either transaction.
     void portFailuresSendNothing_data() {
         QTest::addColumn<QString>("commText");

@@ -1,0 +1,242 @@
+#include "CommandLine.h"
+
+#include "LineSettings.h"
+#include "PortName.h"
+#include "RecordReport.h"
+#include "SettingsFile.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace vez::cli {
+
+namespace {
+
+const QString Program = QStringLiteral("vez470");
+const QString DefaultLineSettings = QStringLiteral("9600,n,8,1");
+
+struct CommandInfo {
+    Command command;
+    const char* name;
+    bool takesFile;
+    QStringList options; // besides --help and --version
+};
+
+const QList<CommandInfo>& commands() {
+    static const QList<CommandInfo> list = {
+        {Command::Ports, "ports", false, {"json"}},
+        {Command::Show, "show", true, {}},
+        {Command::Download, "download", true, {"port", "line", "verify", "json"}},
+        {Command::ReadBack, "read-back", false, {"port", "line", "output", "json"}},
+        {Command::Verify, "verify", true, {"port", "line", "json"}},
+    };
+    return list;
+}
+
+const char* const CommandsHelp =
+    "Commands:\n"
+    "  ports                   List the serial ports that the system has, each with\n"
+    "                          what tells one adapter from another.\n"
+    "  show FILE               Print the settings file FILE in plain words.\n"
+    "  download FILE --port P  Download the settings file FILE into the display on\n"
+    "                          each port; with --verify read each one back and\n"
+    "                          compare all 126 bytes.\n"
+    "  read-back --port P      Read the settings that the display holds: print them,\n"
+    "                          or save them into a settings file with --output.\n"
+    "  verify FILE --port P    Read back the display on each port and compare it with\n"
+    "                          FILE (for displays that must be restarted first).\n"
+    "\n"
+    "Several --port options run their ports at the same time, each on its own.\n"
+    "A port is \"Com 1\" to \"Com 8\", a device such as /dev/ttyUSB0 or a\n"
+    "/dev/serial/by-id/ name, or a name that \"vez470 ports\" lists.\n";
+
+const char* const ExitStatusHelp =
+    "Exit status:\n"
+    "  0  every port succeeded (and matched the file, when compared)\n"
+    "  1  at least one port failed or its display differs from the "
+    "file\n"
+    "  2  usage error: unknown command or option, a missing "
+    "argument, bad line\n"
+    "     settings, or a port that is not a port\n"
+    "  3  a settings file that cannot be read or used, or an output "
+    "file that\n"
+    "     cannot be written\n";
+
+Finish usageError(const QString& what) {
+    return {exitcode::UsageError,
+            QStringLiteral("%1: %2 Run \"%1 --help\" for the commands and options.\n")
+                .arg(Program, what),
+            true};
+}
+
+Finish fileError(const QString& what) {
+    return {exitcode::BadFile, QStringLiteral("%1: %2\n").arg(Program, what), true};
+}
+
+QString quoted(const QString& text) {
+    return u'"' + text + u'"';
+}
+
+std::optional<Finish> checkPorts(const QCommandLineParser& parser, const CommandInfo& info,
+                                 const ListedPortNames& listedPortNames, Request& request) {
+    request.ports = parser.values(QStringLiteral("port"));
+    if (request.ports.isEmpty())
+        return usageError(
+            QStringLiteral("%1 needs the display's port: --port P.").arg(QLatin1String(info.name)));
+    if (info.command == Command::ReadBack && request.ports.size() > 1)
+        return usageError(QStringLiteral("read-back reads one display: give one --port."));
+
+    std::optional<QStringList> listed;
+    for (const QString& port : request.ports) {
+        std::optional<QString> device = resolvePortName(port, {});
+        if (!device) {
+            if (!listed)
+                listed = listedPortNames ? listedPortNames() : QStringList{};
+            device = resolvePortName(port, *listed);
+        }
+        if (!device)
+            return usageError(
+                QStringLiteral("%1 is not a serial port: give Com 1 to Com 8, a device such as "
+                               "/dev/ttyUSB0, or a name that \"%2 ports\" lists.")
+                    .arg(quoted(port), Program));
+        if (const qsizetype earlier = request.devices.indexOf(*device); earlier >= 0)
+            return usageError(QStringLiteral("the ports %1 and %2 are the same device %3.")
+                                  .arg(quoted(request.ports.at(earlier)), quoted(port), *device));
+        request.devices.append(*device);
+    }
+    return std::nullopt;
+}
+
+std::optional<Finish> checkFile(Request& request) {
+    FileError error;
+    const std::optional<Record> record = readSettingsFile(request.file, &error);
+    if (!record)
+        return fileError(QStringLiteral("cannot use the settings file %1: %2.")
+                             .arg(quoted(QDir::toNativeSeparators(request.file)), error.reason));
+    if (const QString refusal = recordRefusal(*record); !refusal.isEmpty())
+        return fileError(QStringLiteral("%1 is not a settings file: %2.")
+                             .arg(quoted(QDir::toNativeSeparators(request.file)), refusal));
+    request.record = *record;
+    return std::nullopt;
+}
+
+std::optional<Finish> checkOutput(const Request& request) {
+    const QFileInfo output(request.output);
+    const QString shown = quoted(QDir::toNativeSeparators(request.output));
+    if (output.isDir())
+        return fileError(
+            QStringLiteral("cannot save to %1: it is a folder; give a file name.").arg(shown));
+    if (!output.absoluteDir().exists())
+        return fileError(QStringLiteral("cannot save to %1: the folder %2 does not exist.")
+                             .arg(shown, quoted(QDir::toNativeSeparators(output.absolutePath()))));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
+                                               const ListedPortNames& listedPortNames) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Sets up VEZ-470 customer displays without the window: shows settings\n"
+                       "files (.vfd), downloads them into one or many displays at once with a\n"
+                       "pass or fail for each, reads displays back and verifies that they hold\n"
+                       "what a file holds."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Print this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Print the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOptions({
+        {"port",
+         "The display's serial port; repeat it for several displays, which are set up at the "
+         "same time.",
+         "P"},
+        {"line",
+         "The line settings of the display's current rate: baud rate, parity, data bits and "
+         "stop bits (default 9600,n,8,1).",
+         "SETTINGS"},
+        {"verify", "After a successful download, read the display back and compare all 126 bytes."},
+        {"output", "Save the settings read back into the settings file FILE.", "FILE"},
+        {"json", "Print one JSON object per port (per listed port for ports), for scripts."},
+    });
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        // Qt's usage line names the program by its path and puts the options first.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(u'\n'),
+                     QStringLiteral("Usage: %1 COMMAND [FILE] [options]").arg(Program));
+        return Finish{exitcode::Success,
+                      text + u'\n' + QLatin1String(CommandsHelp) + u'\n' +
+                          QLatin1String(ExitStatusHelp),
+                      false};
+    }
+    if (parser.isSet(version))
+        return Finish{
+            exitcode::Success,
+            QStringLiteral("%1 %2\n").arg(Program, QCoreApplication::applicationVersion()), false};
+
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usageError(QStringLiteral("no command given."));
+    const QString name = positional.takeFirst();
+    const auto info = std::find_if(commands().begin(), commands().end(), [&](const CommandInfo& c) {
+        return name == QLatin1String(c.name);
+    });
+    if (info == commands().end())
+        return usageError(QStringLiteral("unknown command %1.").arg(quoted(name)));
+
+    Request request;
+    request.command = info->command;
+    if (info->takesFile) {
+        if (positional.isEmpty())
+            return usageError(QStringLiteral("%1 needs a settings file.").arg(name));
+        request.file = positional.takeFirst();
+    }
+    if (!positional.isEmpty())
+        return usageError(
+            QStringLiteral("%1 takes no argument %2.").arg(name, quoted(positional.first())));
+    for (const QString& option : parser.optionNames()) {
+        if (option != QLatin1String("h") && option != QLatin1String("help") &&
+            option != QLatin1String("v") && option != QLatin1String("version") &&
+            !info->options.contains(option))
+            return usageError(QStringLiteral("%1 has no option --%2.").arg(name, option));
+    }
+
+    request.verify = parser.isSet(QStringLiteral("verify"));
+    request.json = parser.isSet(QStringLiteral("json"));
+    request.output = parser.value(QStringLiteral("output"));
+    if (parser.isSet(QStringLiteral("output")) && request.output.isEmpty())
+        return usageError(QStringLiteral("--output needs a file name."));
+
+    request.lineSettings = parser.isSet(QStringLiteral("line"))
+                               ? parser.value(QStringLiteral("line"))
+                               : DefaultLineSettings;
+    if (!parseLineSettings(request.lineSettings))
+        return usageError(QStringLiteral("the line settings %1 are not understood: give the baud "
+                                         "rate, parity, data bits and stop bits separated by "
+                                         "commas, such as 9600,n,8,1.")
+                              .arg(quoted(request.lineSettings)));
+
+    if (info->options.contains(QLatin1String("port"))) {
+        if (auto finish = checkPorts(parser, *info, listedPortNames, request))
+            return *finish;
+    }
+    if (info->takesFile) {
+        if (auto finish = checkFile(request))
+            return *finish;
+    }
+    if (!request.output.isEmpty()) {
+        if (auto finish = checkOutput(request))
+            return *finish;
+    }
+    return request;
+}
+
+} // namespace vez::cli

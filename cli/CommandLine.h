@@ -1,0 +1,54 @@
+#pragma once
+
+// The command line of vez470: which command, on which file and ports, checked
+// in full before anything is sent to a display or written to a file.
+
+#include "SettingsImage.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <variant>
+
+namespace vez::cli {
+
+// The program's exit status.
+namespace exitcode {
+inline constexpr int Success = 0;    // every port succeeded (and matched, when compared)
+inline constexpr int PortFailed = 1; // at least one port failed or differs
+inline constexpr int UsageError = 2; // unknown command or option, bad port or line settings
+inline constexpr int BadFile = 3;    // a settings file that cannot be read, used or written
+} // namespace exitcode
+
+enum class Command { Ports, Show, Download, ReadBack, Verify };
+
+struct Request {
+    Command command = Command::Ports;
+    QString file;         // the settings file of show, download and verify
+    Record record{};      // its record, already checked
+    QStringList ports;    // as given, in order
+    QStringList devices;  // the device each port names
+    QString lineSettings; // as given, already checked
+    bool verify = false;
+    bool json = false;
+    QString output; // where read-back saves the record; empty to print it
+};
+
+// What to print and with which status, when the command line asks for no work
+// (help, version) or cannot be run.
+struct Finish {
+    int exitCode = exitcode::Success;
+    QString text; // ends with a line break
+    bool toStandardError = false;
+};
+
+// The names of the serial ports that the system lists (ttyUSB0, COM12); only
+// asked for when a --port is neither "Com n" nor a path under /dev/.
+using ListedPortNames = std::function<QStringList()>;
+
+// arguments[0] is the program.
+std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
+                                               const ListedPortNames& listedPortNames);
+
+} // namespace vez::cli

@@ -1,0 +1,142 @@
+#include "Commands.h"
+
+#include "DetectedPorts.h"
+#include "PortBoard.h"
+#include "PortName.h"
+#include "PortRun.h"
+#include "RecordReport.h"
+#include "SettingsFile.h"
+#include "ValueTables.h"
+
+#include <QDate>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace vez::cli {
+
+namespace {
+
+QString shownPath(const QString& path) {
+    return u'"' + QDir::toNativeSeparators(path) + u'"';
+}
+
+int listPorts(const Request& request) {
+    const QList<DetectedPort> ports = detectPorts();
+    QString text;
+    if (request.json) {
+        for (const DetectedPort& port : ports) {
+            const QJsonObject object{{QStringLiteral("port"), port.name},
+                                     {QStringLiteral("device"), port.device},
+                                     {QStringLiteral("description"), port.summary()}};
+            text += QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n';
+        }
+        printOut(text);
+        return exitcode::Success;
+    }
+
+    qsizetype width = 0;
+    for (const DetectedPort& port : ports)
+        width = std::max(width, port.name.size());
+    for (const DetectedPort& port : ports)
+        text += port.name.leftJustified(width) + QStringLiteral("  ") + port.summary() + u'\n';
+    if (ports.isEmpty())
+        text += QStringLiteral("No serial adapter is listed by the system.\n");
+    const int lastBuiltIn = int(values::ComputerPorts.size());
+    text += QStringLiteral("Com 1 to Com %1 name the computer's built-in ports %2 to %3.\n")
+                .arg(lastBuiltIn)
+                .arg(platformPortName(1), platformPortName(lastBuiltIn));
+    printOut(text);
+    return exitcode::Success;
+}
+
+int showFile(const Request& request) {
+    printOut(QStringLiteral("Settings file %1\n\n").arg(shownPath(request.file)) +
+             describeRecord(request.record));
+    return exitcode::Success;
+}
+
+PortJob jobFor(const Request& request) {
+    PortJob job;
+    switch (request.command) {
+    case Command::Download:
+        job.task = request.verify ? PortTask::DownloadAndVerify : PortTask::Download;
+        break;
+    case Command::Verify:
+        job.task = PortTask::Verify;
+        break;
+    default:
+        job.task = PortTask::ReadBack;
+        break;
+    }
+    job.record = request.record;
+    job.lineSettings = request.lineSettings;
+    job.today = QDate::currentDate();
+    return job;
+}
+
+int exitStatusOf(const QList<PortReport>& reports) {
+    const bool allSucceeded =
+        std::all_of(reports.begin(), reports.end(),
+                    [](const PortReport& report) { return report.succeeded(); });
+    return allSucceeded ? exitcode::Success : exitcode::PortFailed;
+}
+
+int runPorts(const Request& request) {
+    const PortJob job = jobFor(request);
+    PortBoard board(PortBoard::styleFor(request.json), request.ports,
+                    request.command == Command::Download);
+    const QList<PortReport> reports =
+        runOnPorts(job, request.ports, request.devices, board.listener());
+    board.printSummary(reports);
+    return exitStatusOf(reports);
+}
+
+int readBack(const Request& request) {
+    const PortJob job = jobFor(request);
+    PortBoard board(PortBoard::styleFor(request.json), request.ports, false);
+    const QList<PortReport> reports =
+        runOnPorts(job, request.ports, request.devices, board.listener());
+    const PortReport& report = reports.front();
+    if (!report.succeeded() || !report.displayRecord)
+        return exitcode::PortFailed;
+
+    if (request.output.isEmpty()) {
+        if (!request.json)
+            printOut(u'\n' + describeRecord(*report.displayRecord));
+        return exitcode::Success;
+    }
+    FileError error;
+    if (!writeSettingsFile(request.output, *report.displayRecord, &error)) {
+        printError(QStringLiteral("vez470: the settings read back could not be saved to %1 (%2). "
+                                  "Any file that was there is unchanged; choose another folder or "
+                                  "name and read back again.\n")
+                       .arg(shownPath(error.path), error.reason));
+        return exitcode::BadFile;
+    }
+    if (!request.json)
+        printOut(
+            QStringLiteral("Saved the display's settings to %1.\n").arg(shownPath(request.output)));
+    return exitcode::Success;
+}
+
+} // namespace
+
+int runCommand(const Request& request) {
+    switch (request.command) {
+    case Command::Ports:
+        return listPorts(request);
+    case Command::Show:
+        return showFile(request);
+    case Command::Download:
+    case Command::Verify:
+        return runPorts(request);
+    case Command::ReadBack:
+        return readBack(request);
+    }
+    return exitcode::UsageError;
+}
+
+} // namespace vez::cli

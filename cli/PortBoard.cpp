@@ -1,0 +1,211 @@
+#include "PortBoard.h"
+
+#include "HexText.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
+namespace vez::cli {
+
+namespace {
+
+// Redraws come at most this often; a download reports every byte.
+constexpr int RedrawIntervalMs = 50;
+constexpr int FallbackTerminalWidth = 80;
+
+int terminalWidth() {
+#ifdef Q_OS_UNIX
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+#endif
+    return FallbackTerminalWidth;
+}
+
+QString progressText(const QString& what, const TransferProgress& progress) {
+    const QString bytes =
+        QStringLiteral("%1 of %2 bytes").arg(progress.bytes).arg(progress.totalBytes);
+    if (progress.step == TransferProgress::Step::AwaitingAnswer)
+        return QStringLiteral("%1: waiting for the answer (%2)").arg(what, bytes);
+    return QStringLiteral("%1: %2").arg(what, bytes);
+}
+
+QString activityText(const PortActivity& activity) {
+    switch (activity.phase) {
+    case PortActivity::Phase::Opening:
+        return QStringLiteral("opening the port");
+    case PortActivity::Phase::Downloading:
+        return progressText(QStringLiteral("download"), activity.progress);
+    case PortActivity::Phase::Pausing:
+        return QStringLiteral("downloaded; a second's pause before the read-back");
+    case PortActivity::Phase::ReadingBack:
+        return progressText(QStringLiteral("read-back"), activity.progress);
+    }
+    return {};
+}
+
+QString verdict(const PortReport& report) {
+    if (report.succeeded())
+        return QStringLiteral("ok");
+    return report.outcome == PortOutcome::Different ? QStringLiteral("DIFFERS")
+                                                    : QStringLiteral("FAILED");
+}
+
+QString portsText(qsizetype count) {
+    return count == 1 ? QStringLiteral("1 port") : QStringLiteral("%1 ports").arg(count);
+}
+
+QString recordHex(const Record& record) {
+    QString hex;
+    for (const std::uint8_t byte : record)
+        hex += hexByteText(byte);
+    return hex;
+}
+
+} // namespace
+
+void printOut(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+void printError(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stderr);
+    std::fflush(stderr);
+}
+
+PortBoard::Style PortBoard::styleFor(bool json) {
+    if (json)
+        return Style::Json;
+#ifdef Q_OS_UNIX
+    if (::isatty(STDOUT_FILENO) && qEnvironmentVariable("TERM") != QLatin1String("dumb"))
+        return Style::Live;
+#endif
+    return Style::Plain;
+}
+
+PortBoard::PortBoard(Style style, const QStringList& ports, bool withDownloaded)
+    : m_style(style)
+    , m_ports(ports)
+    , m_withDownloaded(withDownloaded) {
+    for (qsizetype i = 0; i < ports.size(); ++i)
+        m_lines.append(QStringLiteral("waiting to start"));
+    m_redrawSoon.setSingleShot(true);
+    m_redrawSoon.setInterval(RedrawIntervalMs);
+    QObject::connect(&m_redrawSoon, &QTimer::timeout, [this] { redraw(); });
+    if (m_style == Style::Live)
+        redraw();
+}
+
+PortRunListener PortBoard::listener() {
+    return {[this](int index, const PortActivity& activity) { showActivity(index, activity); },
+            [this](int index, const PortReport& report) {
+                showFinished(index, report);
+            }};
+}
+
+void PortBoard::showActivity(int index, const PortActivity& activity) {
+    if (m_style != Style::Live)
+        return;
+    m_lines[index] = activityText(activity);
+    if (!m_redrawSoon.isActive())
+        m_redrawSoon.start();
+}
+
+void PortBoard::showFinished(int index, const PortReport& report) {
+    const QString line = QStringLiteral("%1: %2").arg(verdict(report), report.message);
+    switch (m_style) {
+    case Style::Live:
+        m_lines[index] = line;
+        m_redrawSoon.stop();
+        redraw();
+        break;
+    case Style::Plain:
+        printOut(QStringLiteral("%1: %2\n").arg(report.port, line));
+        break;
+    case Style::Json:
+        printOut(QString::fromUtf8(QJsonDocument(reportJson(report, m_withDownloaded))
+                                       .toJson(QJsonDocument::Compact)) +
+                 u'\n');
+        break;
+    }
+}
+
+void PortBoard::redraw() {
+    qsizetype nameWidth = 0;
+    for (const QString& port : m_ports)
+        nameWidth = std::max(nameWidth, port.size());
+    // A line that wrapped would throw the cursor movement off: cut it to the width.
+    const int width = std::max(20, terminalWidth() - 1);
+
+    QString text;
+    if (m_drawnLines > 0)
+        text += QStringLiteral("\x1b[%1A").arg(m_drawnLines);
+    for (qsizetype i = 0; i < m_ports.size(); ++i) {
+        const QString line =
+            m_ports.at(i).leftJustified(nameWidth) + QStringLiteral("  ") + m_lines.at(i);
+        text += QStringLiteral("\r\x1b[2K") + line.left(width) + u'\n';
+    }
+    m_drawnLines = int(m_ports.size());
+    printOut(text);
+}
+
+void PortBoard::printSummary(const QList<PortReport>& reports) const {
+    if (m_style == Style::Json)
+        return;
+    const auto succeeded =
+        std::count_if(reports.begin(), reports.end(),
+                      [](const PortReport& report) { return report.succeeded(); });
+    QString text;
+    if (succeeded == reports.size())
+        text = QStringLiteral("Summary: %1 of %2 succeeded.\n")
+                   .arg(succeeded)
+                   .arg(portsText(reports.size()));
+    else
+        text = QStringLiteral("Summary: %1 of %2 succeeded, %3 failed:\n")
+                   .arg(succeeded)
+                   .arg(portsText(reports.size()))
+                   .arg(reports.size() - succeeded);
+    for (const PortReport& report : reports) {
+        if (report.succeeded())
+            continue;
+        text += QStringLiteral("  %1: %2\n").arg(report.port, report.message);
+        for (const RecordDifference& difference : report.differences)
+            text += QStringLiteral("      %1\n").arg(difference.text());
+    }
+    printOut(text);
+}
+
+QJsonObject reportJson(const PortReport& report, bool withDownloaded) {
+    QJsonArray differences;
+    for (const RecordDifference& difference : report.differences) {
+        differences.append(QJsonObject{
+            {QStringLiteral("offset"), difference.fileOffset},
+            {QStringLiteral("field"), difference.field},
+            {QStringLiteral("file"), difference.fileValue},
+            {QStringLiteral("display"), difference.displayValue},
+            {QStringLiteral("text"), difference.text()},
+        });
+    }
+    QJsonObject object{
+        {QStringLiteral("port"), report.port},
+        {QStringLiteral("device"), report.device},
+        {QStringLiteral("outcome"), outcomeName(report.outcome)},
+        {QStringLiteral("message"), report.message},
+        {QStringLiteral("differences"), differences},
+    };
+    if (withDownloaded)
+        object.insert(QStringLiteral("downloaded"), report.downloaded);
+    if (report.displayRecord)
+        object.insert(QStringLiteral("record"), recordHex(*report.displayRecord));
+    return object;
+}
+
+} // namespace vez::cli

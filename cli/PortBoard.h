@@ -1,0 +1,56 @@
+#pragma once
+
+// What the user sees while ports run and when they have ended: on a terminal
+// one live line per port, redrawn in place; otherwise one plain line per port
+// as it finishes; or, for scripts, one JSON object per port.
+
+#include "PortRun.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace vez::cli {
+
+class PortBoard {
+public:
+    enum class Style { Live, Plain, Json };
+
+    // Live when standard output is a terminal that understands cursor movement.
+    static Style styleFor(bool json);
+
+    // withDownloaded: the ports download, so each JSON object tells whether it did.
+    PortBoard(Style style, const QStringList& ports, bool withDownloaded);
+    PortBoard(const PortBoard&) = delete;
+    PortBoard& operator=(const PortBoard&) = delete;
+
+    PortRunListener listener();
+
+    // How many succeeded, and which failed and why; nothing for JSON.
+    void printSummary(const QList<PortReport>& reports) const;
+
+private:
+    void showActivity(int index, const PortActivity& activity);
+    void showFinished(int index, const PortReport& report);
+    void redraw();
+
+    Style m_style;
+    QStringList m_ports;
+    bool m_withDownloaded;
+    QStringList m_lines; // the live line of each port, without the port's name
+    int m_drawnLines = 0;
+    QTimer m_redrawSoon;
+};
+
+// The JSON object of one port's report.
+QJsonObject reportJson(const PortReport& report, bool withDownloaded);
+
+// Prints and flushes, as UTF-8.
+void printOut(const QString& text);
+void printError(const QString& text);
+
+} // namespace vez::cli

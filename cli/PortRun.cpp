@@ -1,0 +1,180 @@
+#include "PortRun.h"
+
+#include "OutcomeMessages.h"
+#include "SerialPort.h"
+
+#include <QEventLoop>
+#include <QThread>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace vez::cli {
+
+namespace {
+
+using ActivityCallback = std::function<void(const PortActivity&)>;
+
+PortOutcome outcomeOf(DownloadOutcome outcome) {
+    switch (outcome) {
+    case DownloadOutcome::Succeeded:
+        return PortOutcome::Succeeded;
+    case DownloadOutcome::NoAnswer:
+        return PortOutcome::NoAnswer;
+    case DownloadOutcome::WrongAnswer:
+        return PortOutcome::WrongAnswer;
+    case DownloadOutcome::PortFailed:
+        return PortOutcome::PortFailed;
+    }
+    return PortOutcome::PortFailed;
+}
+
+PortOutcome outcomeOf(ReadBackOutcome outcome) {
+    switch (outcome) {
+    case ReadBackOutcome::Succeeded:
+        return PortOutcome::Succeeded;
+    case ReadBackOutcome::NoAnswer:
+        return PortOutcome::NoAnswer;
+    case ReadBackOutcome::ShortReply:
+        return PortOutcome::ShortReply;
+    case ReadBackOutcome::WrongMarker:
+        return PortOutcome::WrongMarker;
+    case ReadBackOutcome::PortFailed:
+        return PortOutcome::PortFailed;
+    }
+    return PortOutcome::PortFailed;
+}
+
+QString byteCount(qsizetype count) {
+    return count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(count);
+}
+
+// Reads the display back into the report and, unless only reading, compares it
+// with the job's record. The message keeps what was said before (the download's).
+void readBack(Port& port, const PortChoice& choice, const PortJob& job,
+              const ActivityCallback& activity, PortReport& report) {
+    const ReadBackResult result = runReadBack(port, choice, [&](const TransferProgress& progress) {
+        activity({PortActivity::Phase::ReadingBack, progress});
+    });
+    const QString said = report.message.isEmpty() ? QString() : report.message + u' ';
+    if (result.outcome != ReadBackOutcome::Succeeded) {
+        report.outcome = outcomeOf(result.outcome);
+        const QString failure = readBackOutcomeMessage(result, choice);
+        report.message =
+            report.downloaded
+                ? said + QStringLiteral("The read-back to verify it failed: ") + failure
+                : failure;
+        return;
+    }
+
+    Record held{};
+    std::copy(result.reply.begin() + layout::RecordFirst, result.reply.end(), held.begin());
+    report.displayRecord = held;
+    report.message = said + readBackOutcomeMessage(result, choice);
+    if (job.task == PortTask::ReadBack) {
+        report.outcome = PortOutcome::Succeeded;
+        return;
+    }
+    report.differences = compareRecords(job.record, held);
+    if (report.differences.isEmpty()) {
+        report.outcome = PortOutcome::Verified;
+        report.message += QStringLiteral(" The display holds the file's %1 bytes exactly.")
+                              .arg(layout::RecordLength);
+    } else {
+        report.outcome = PortOutcome::Different;
+        report.message += QStringLiteral(" The display differs from the file in %1.")
+                              .arg(byteCount(report.differences.size()));
+    }
+}
+
+PortReport runTask(const PortJob& job, const QString& portText, const QString& device,
+                   const ActivityCallback& activity) {
+    PortReport report;
+    report.port = portText;
+    report.device = device;
+    SerialPort port; // created in the worker's thread, so that it waits there
+    const PortChoice choice{portText, job.lineSettings};
+
+    activity({PortActivity::Phase::Opening, {}});
+    if (job.task == PortTask::Download || job.task == PortTask::DownloadAndVerify) {
+        const DownloadResult result =
+            runDownload(port, choice, job.today, job.record, [&](const TransferProgress& progress) {
+                activity({PortActivity::Phase::Downloading, progress});
+            });
+        report.outcome = outcomeOf(result.outcome);
+        report.message = downloadOutcomeMessage(result);
+        report.downloaded = result.outcome == DownloadOutcome::Succeeded;
+        if (!report.downloaded || job.task == PortTask::Download)
+            return report;
+        activity({PortActivity::Phase::Pausing, {}});
+        QThread::msleep(static_cast<unsigned long>(std::max(0, job.pauseBeforeVerifyMs)));
+    }
+    readBack(port, choice, job, activity, report);
+    return report;
+}
+
+} // namespace
+
+QString outcomeName(PortOutcome outcome) {
+    switch (outcome) {
+    case PortOutcome::Succeeded:
+        return QStringLiteral("succeeded");
+    case PortOutcome::Verified:
+        return QStringLiteral("verified");
+    case PortOutcome::Different:
+        return QStringLiteral("different");
+    case PortOutcome::NoAnswer:
+        return QStringLiteral("no-answer");
+    case PortOutcome::WrongAnswer:
+        return QStringLiteral("wrong-answer");
+    case PortOutcome::ShortReply:
+        return QStringLiteral("short-reply");
+    case PortOutcome::WrongMarker:
+        return QStringLiteral("wrong-marker");
+    case PortOutcome::PortFailed:
+        return QStringLiteral("port-failed");
+    }
+    return {};
+}
+
+QList<PortReport> runOnPorts(const PortJob& job, const QStringList& ports,
+                             const QStringList& devices, const PortRunListener& listener) {
+    // Each worker writes only its own element; read once it has finished.
+    std::vector<PortReport> reports(std::size_t(ports.size()));
+    if (ports.isEmpty())
+        return {};
+
+    // Workers hand their news to the waiting thread through its event loop.
+    QEventLoop loop;
+    QObject inbox;
+    qsizetype running = ports.size();
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int index = 0; index < int(ports.size()); ++index) {
+        const ActivityCallback activity = [&inbox, &listener, index](const PortActivity& now) {
+            if (listener.activity)
+                QMetaObject::invokeMethod(
+                    &inbox, [&listener, index, now] { listener.activity(index, now); },
+                    Qt::QueuedConnection);
+        };
+        std::unique_ptr<QThread> thread(QThread::create([&, index, activity] {
+            reports[std::size_t(index)] =
+                runTask(job, ports.at(index), devices.value(index), activity);
+        }));
+        QObject::connect(thread.get(), &QThread::finished, &inbox, [&, index] {
+            if (listener.finished)
+                listener.finished(index, reports[std::size_t(index)]);
+            if (--running == 0)
+                loop.quit();
+        });
+        threads.push_back(std::move(thread));
+    }
+    for (const auto& thread : threads)
+        thread->start();
+    loop.exec();
+    for (const auto& thread : threads)
+        thread->wait();
+    return QList<PortReport>(reports.begin(), reports.end());
+}
+
+} // namespace vez::cli

@@ -1,0 +1,85 @@
+#pragma once
+
+// Runs one task on many ports at once: each port in a thread of its own with
+// its own serial port, so a silent, hung-up or wrongly answering display
+// costs only its own port its time and its outcome.
+
+#include "RecordReport.h"
+#include "SettingsImage.h"
+#include "Transactions.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace vez::cli {
+
+enum class PortTask {
+    Download,          // download the record
+    DownloadAndVerify, // download it, then read it back and compare
+    Verify,            // read back and compare with the record
+    ReadBack,          // read back
+};
+
+struct PortJob {
+    PortTask task = PortTask::Download;
+    Record record{}; // what is downloaded or compared with
+    QString lineSettings;
+    QDate today; // the date of the download handshake
+    // After a successful download and before its read-back, as long as the
+    // window waits after a success, so that the display has stored the record.
+    int pauseBeforeVerifyMs = 1000;
+};
+
+enum class PortOutcome {
+    Succeeded, // downloaded, or read back
+    Verified,  // read back and equal to the record
+    Different, // read back and different from the record
+    NoAnswer,
+    WrongAnswer,
+    ShortReply,
+    WrongMarker,
+    PortFailed,
+};
+
+struct PortReport {
+    QString port;   // as given
+    QString device; // the device it names
+    PortOutcome outcome = PortOutcome::PortFailed;
+    bool downloaded = false;
+    QString message; // the window's words for the outcome
+    QList<RecordDifference> differences;
+    std::optional<Record> displayRecord; // what the display holds, once read back
+
+    bool succeeded() const {
+        return outcome == PortOutcome::Succeeded || outcome == PortOutcome::Verified;
+    }
+};
+
+// "succeeded", "verified", "different", "no-answer", ...: the outcome for scripts.
+QString outcomeName(PortOutcome outcome);
+
+// What one port is doing now, for a live display.
+struct PortActivity {
+    enum class Phase { Opening, Downloading, Pausing, ReadingBack };
+    Phase phase = Phase::Opening;
+    TransferProgress progress;
+};
+
+struct PortRunListener {
+    // Both are called on the thread that called runOnPorts, while it waits.
+    std::function<void(int portIndex, const PortActivity&)> activity;
+    std::function<void(int portIndex, const PortReport&)> finished;
+};
+
+// Runs the job on every port at the same time and returns once all have
+// ended, with one report per port in the order given. The calling thread
+// waits in its event loop without using the processor meanwhile.
+QList<PortReport> runOnPorts(const PortJob& job, const QStringList& ports,
+                             const QStringList& devices, const PortRunListener& listener = {});
+
+} // namespace vez::cli

@@ -1,0 +1,31 @@
+// vez470: sets up VEZ-470 displays from the command line, many at once, on the
+// same link, file and record code as the window.
+
+#include "CommandLine.h"
+#include "Commands.h"
+#include "DetectedPorts.h"
+#include "PortBoard.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vez470"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+
+    using namespace vez;
+    const auto parsed = cli::parseCommandLine(QCoreApplication::arguments(), [] {
+        QStringList names;
+        for (const SystemSerialPort& port : systemSerialPorts())
+            names.append(port.portName);
+        return names;
+    });
+    if (const auto* finish = std::get_if<cli::Finish>(&parsed)) {
+        if (finish->toStandardError)
+            cli::printError(finish->text);
+        else
+            cli::printOut(finish->text);
+        return finish->exitCode;
+    }
+    return cli::runCommand(std::get<cli::Request>(parsed));
+}

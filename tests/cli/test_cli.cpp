@@ -1,0 +1,405 @@
+// vez470 end to end: the program itself, run as a user runs it, against display
+// emulators on pseudo-terminals.
+
+#include "EmulatorProcess.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString CliPath = QStringLiteral(VEZ_CLI_PATH);
+const QString EmulatorPath = QStringLiteral(VEZ_EMULATOR_PATH);
+
+constexpr int RecordLength = 126;
+// File offsets of fields that the tests change.
+constexpr int CharacterTypeOffset = 3;
+constexpr int Message1Offset = 6;
+constexpr int Slot3Offset = 68 + 2 * 6;
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runProgram(const QString& program, const QStringList& arguments,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = QStringLiteral("did not finish in time");
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+Run vez470(const QStringList& arguments) {
+    return runProgram(CliPath, arguments);
+}
+
+// The factory choices, both messages and a character in slot 3, reserved bytes set.
+QByteArray sampleRecord() {
+    QByteArray record(RecordLength, '\0');
+    record[1] = 0;  // display baud rate
+    record[3] = 2;  // character type GERMANY
+    record[5] = 1;  // command mode
+    record[67] = 0; // passthru mode
+    record.replace(Message1Offset, 20, QByteArray("HELLO SHOP 12      \n"));
+    record.replace(Message1Offset + 20, 11, QByteArray("THANK YOU \x85"));
+    record.replace(Slot3Offset, 6, QByteArray("A\x7E\x09\x09\x09\x7E"));
+    record[0] = 0x5A;
+    record[125] = char(0xFF);
+    return record;
+}
+
+bool writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<QJsonObject> jsonLines(const QString& text) {
+    QList<QJsonObject> objects;
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
+        objects.append(QJsonDocument::fromJson(line.toUtf8()).object());
+    return objects;
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_file; // sampleRecord()
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        m_file = path(QStringLiteral("shop.vfd"));
+        QVERIFY(writeFile(m_file, sampleRecord()));
+    }
+
+    // The display ends up holding the file byte for byte, and says so when read back.
+    void downloadAndVerifyRoundTrip() {
+        const QString held = path(QStringLiteral("round-trip-display.bin"));
+        EmulatorProcess display(EmulatorPath, {"--record", held});
+        QVERIFY(!display.device().isEmpty());
+
+        const Run run = vez470({"download", m_file, "--port", display.device(), "--verify"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        QVERIFY2(run.out.startsWith(display.device() +
+                                    QStringLiteral(": ok: Download O.K ! Please restart ! Upload "
+                                                   "O.K! The display holds the file's 126 bytes "
+                                                   "exactly.\n")),
+                 qPrintable(run.out));
+        QVERIFY(run.out.contains(QStringLiteral("Summary: 1 of 1 port succeeded.")));
+        QCOMPARE(readFile(held), sampleRecord());
+        QVERIFY(display.waitForLog(QStringLiteral("read-back: sent 127 bytes")));
+
+        // What read-back brings is what was downloaded, saved whole or shown in words.
+        const QString saved = path(QStringLiteral("read-back.vfd"));
+        const Run save = vez470({"read-back", "--port", display.device(), "--output", saved});
+        QCOMPARE(save.exitCode, 0);
+        QCOMPARE(readFile(saved), sampleRecord());
+        const Run show = vez470({"read-back", "--port", display.device()});
+        QCOMPARE(show.exitCode, 0);
+        QVERIFY2(show.out.contains(QStringLiteral("Character type      2 'GERMANY'")),
+                 qPrintable(show.out));
+    }
+
+    void differencesAreReportedByField_data() {
+        QTest::addColumn<QStringList>("emulatorArguments");
+        QTest::addColumn<QByteArray>("displayHolds"); // at start; empty for the factory record
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("difference");
+
+        QTest::newRow("download stores one byte changed")
+            << QStringList{"--store-changed", QString::number(Message1Offset + 4)} << QByteArray()
+            << "download"
+            << "welcome message 1, position 5: file 4F 'O', display 50 'P'";
+        QByteArray otherColumn = sampleRecord();
+        otherColumn[Slot3Offset + 2] = 0x0F;
+        QTest::newRow("display holds another character")
+            << QStringList{} << otherColumn << "verify"
+            << "user-defined character 3, column 2: file 09, display 0F";
+        QByteArray otherType = sampleRecord();
+        otherType[CharacterTypeOffset] = 0;
+        QTest::newRow("display holds another character type")
+            << QStringList{} << otherType << "verify"
+            << "character type: file 2 'GERMANY', display 0 'USA/Europe  (Default)'";
+    }
+
+    void differencesAreReportedByField() {
+        QFETCH(QStringList, emulatorArguments);
+        QFETCH(QByteArray, displayHolds);
+        QFETCH(QString, command);
+        QFETCH(QString, difference);
+        const QString held = path(QStringLiteral("differences-display.bin"));
+        QFile::remove(held);
+        if (!displayHolds.isEmpty())
+            QVERIFY(writeFile(held, displayHolds));
+        EmulatorProcess display(EmulatorPath, emulatorArguments + QStringList{"--record", held});
+        QVERIFY(!display.device().isEmpty());
+
+        QStringList arguments{command, m_file, "--port", display.device()};
+        if (command == QLatin1String("download"))
+            arguments << "--verify";
+        const Run run = vez470(arguments);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.contains(display.device() + QStringLiteral(": DIFFERS: ")),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("      ") + difference + u'\n'),
+                 qPrintable(run.out));
+
+        const QList<QJsonObject> json = jsonLines(vez470(arguments << "--json").out);
+        QCOMPARE(json.size(), 1);
+        QCOMPARE(json[0]["outcome"].toString(), QStringLiteral("different"));
+        const QJsonArray differences = json[0]["differences"].toArray();
+        QCOMPARE(differences.size(), 1);
+        QCOMPARE(differences[0].toObject()["text"].toString(), difference);
+    }
+
+    // Each port gets its own outcome, in the window's words, and the silent ones
+    // wait their two seconds side by side.
+    void mixedPortsEachGetTheirOwnOutcome() {
+        struct Case {
+            QStringList emulatorArguments;
+            QString outcome;
+            QString message;
+        };
+        const std::array<Case, 5> cases = {{
+            {{},
+             "verified",
+             "Download O.K ! Please restart ! Upload O.K! The display holds the file's 126 bytes "
+             "exactly."},
+            {{"--silent"}, "no-answer", "Download Fail ! Please retry again !"},
+            {{"--silent"}, "no-answer", "Download Fail ! Please retry again !"},
+            {{"--hangup-after", "10"}, "port-failed", "The connection on the serial port "},
+            {{"--wrong-answer"}, "wrong-answer", "IRC check error ! Please retry again !"},
+        }};
+        for (const bool json : {true, false}) {
+            std::vector<std::unique_ptr<EmulatorProcess>> displays;
+            QStringList arguments{"download", m_file, "--verify"};
+            for (const Case& display : cases) {
+                displays.push_back(
+                    std::make_unique<EmulatorProcess>(EmulatorPath, display.emulatorArguments));
+                QVERIFY(!displays.back()->device().isEmpty());
+                arguments << "--port" << displays.back()->device();
+            }
+            if (json)
+                arguments << "--json";
+
+            QElapsedTimer clock;
+            clock.start();
+            const Run run = vez470(arguments);
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(clock.elapsed() < 3800,
+                     "the two silent displays were waited for one after the other");
+
+            if (json) {
+                const QList<QJsonObject> objects = jsonLines(run.out);
+                QCOMPARE(objects.size(), qsizetype(cases.size()));
+                for (std::size_t i = 0; i < cases.size(); ++i) {
+                    const auto found =
+                        std::find_if(objects.begin(), objects.end(), [&](const QJsonObject& o) {
+                            return o["port"].toString() == displays[i]->device();
+                        });
+                    QVERIFY(found != objects.end());
+                    QCOMPARE((*found)["device"].toString(), displays[i]->device());
+                    QCOMPARE((*found)["outcome"].toString(), cases[i].outcome);
+                    QVERIFY2((*found)["message"].toString().contains(cases[i].message),
+                             qPrintable((*found)["message"].toString()));
+                    QCOMPARE((*found)["downloaded"].toBool(), i == 0);
+                    QVERIFY((*found)["differences"].toArray().isEmpty());
+                }
+            } else {
+                QVERIFY2(run.out.contains(
+                             QStringLiteral("Summary: 1 of 5 ports succeeded, 4 failed:\n")),
+                         qPrintable(run.out));
+                for (std::size_t i = 1; i < cases.size(); ++i)
+                    QVERIFY2(run.out.contains(QStringLiteral("  %1: ").arg(displays[i]->device()) +
+                                              cases[i].message),
+                             qPrintable(run.out));
+            }
+        }
+    }
+
+    // On a terminal each port has a line that is redrawn in place as the
+    // transfer goes on, and ends with the outcome.
+    void liveLinesOnATerminal() {
+        const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+        if (script.isEmpty())
+            QSKIP("script (util-linux) is not installed: no terminal to run in");
+        EmulatorProcess display(EmulatorPath, {"--delay", "300"});
+        QVERIFY(!display.device().isEmpty());
+
+        const QString command =
+            QStringLiteral("'%1' download '%2' --port '%3'").arg(CliPath, m_file, display.device());
+        const Run run = runProgram(script, {"-qec", command, "/dev/null"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(QStringLiteral("\x1b[1A")), qPrintable(run.out));
+        const QString line = QStringLiteral("\r\x1b[2K") + display.device() + QStringLiteral("  ");
+        QVERIFY2(run.out.contains(line + QStringLiteral("download: waiting for the answer (10 of "
+                                                        "138 bytes)")),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains(line + QStringLiteral("ok: Download O.K ! Please restart !")),
+                 qPrintable(run.out));
+    }
+
+    void badInputIsRefusedBeforeAnythingIsSent_data() {
+        QTest::addColumn<QStringList>("arguments"); // {port}, {file}, {dir} are filled in
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error");
+
+        const QString file = QStringLiteral("{file}");
+        QTest::newRow("no command") << QStringList{} << 2 << "no command given";
+        QTest::newRow("unknown command")
+            << QStringList{"upload"} << 2 << "unknown command \"upload\"";
+        QTest::newRow("unknown option")
+            << QStringList{"download", file, "--port", "{port}", "--fast"} << 2
+            << "Unknown option 'fast'";
+        QTest::newRow("option of another command")
+            << QStringList{"verify", file, "--port", "{port}", "--verify"} << 2
+            << "verify has no option --verify";
+        QTest::newRow("no file") << QStringList{"download", "--port", "{port}"} << 2
+                                 << "download needs a settings file";
+        QTest::newRow("no port") << QStringList{"download", file} << 2
+                                 << "download needs the display's port";
+        QTest::newRow("missing file")
+            << QStringList{"download", "{dir}/none.vfd", "--port", "{port}"} << 3
+            << "cannot use the settings file";
+        QTest::newRow("short file") << QStringList{"verify", "{dir}/short.vfd", "--port", "{port}"}
+                                    << 3 << "the file holds 125 bytes, a settings file holds 126";
+        QTest::newRow("invalid file")
+            << QStringList{"download", "{dir}/type16.vfd", "--port", "{port}"} << 3
+            << "its character type is 16, which is no entry of its list (0 to 15)";
+        QTest::newRow("bad line settings")
+            << QStringList{"download", file, "--port", "{port}", "--line", "9600,x,8,1"} << 2
+            << "the line settings \"9600,x,8,1\" are not understood";
+        QTest::newRow("not a port")
+            << QStringList{"download", file, "--port", "{port}", "--port", "Com 9"} << 2
+            << "\"Com 9\" is not a serial port";
+        QTest::newRow("same port twice")
+            << QStringList{"download", file, "--port", "{port}", "--port", "{port}"} << 2
+            << "are the same device";
+        QTest::newRow("read-back of two ports")
+            << QStringList{"read-back", "--port", "{port}", "--port", "Com 1"} << 2
+            << "give one --port";
+        QTest::newRow("output into no folder")
+            << QStringList{"read-back", "--port", "{port}", "--output", "{dir}/none/out.vfd"} << 3
+            << "does not exist";
+        QTest::newRow("show of a short file")
+            << QStringList{"show", "{dir}/short.vfd"} << 3 << "the file holds 125 bytes";
+    }
+
+    void badInputIsRefusedBeforeAnythingIsSent() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        QVERIFY(writeFile(path("short.vfd"), sampleRecord().left(RecordLength - 1)));
+        QByteArray type16 = sampleRecord();
+        type16[CharacterTypeOffset] = 16;
+        QVERIFY(writeFile(path("type16.vfd"), type16));
+        EmulatorProcess display(EmulatorPath);
+        QVERIFY(!display.device().isEmpty());
+        for (QString& argument : arguments) {
+            argument.replace(QStringLiteral("{port}"), display.device());
+            argument.replace(QStringLiteral("{file}"), m_file);
+            argument.replace(QStringLiteral("{dir}"), m_dir.path());
+        }
+
+        const Run run = vez470(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.startsWith(QStringLiteral("vez470: ")) && run.err.count(u'\n') == 1,
+                 qPrintable(run.err));
+        QVERIFY2(run.err.contains(error), qPrintable(run.err));
+        // Not a byte reached the display.
+        QVERIFY(!display.waitForLog(QString(), 300));
+    }
+
+    // In words: the list entries, the messages with stand-ins for control codes
+    // and as hex, the character as dots, the reserved bytes that are set.
+    void showDescribesTheRecord() {
+        const Run run = vez470({"show", m_file});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList expected = {
+            "Display baud rate   0 '9600,n,8,1 (Default)'",
+            "Character type      2 'GERMANY'",
+            "Command mode        1 'EPSON (Default)'",
+            "Passthru mode       0 'None     (Default)'",
+            "Welcome message 1   \"HELLO SHOP 12      \u240A\"",
+            "                    48 45 4C 4C 4F 20 53 48 4F 50 20 31 32 20 20 20 20 20 20 0A",
+            "Welcome message 2   \"THANK YOU \u2885\"",
+            "                    54 48 41 4E 4B 20 59 4F 55 20 85 00 00 00 00 00 00 00 00 00",
+            "  3: 41 'A'",
+            "  .###.",
+            "  #...#",
+            "  #####",
+            "Reserved bytes that are not zero (file offset: value): offset 0: 5A, offset 125: FF",
+        };
+        for (const QString& line : expected)
+            QVERIFY2(run.out.contains(line + u'\n'),
+                     qPrintable(line + QStringLiteral("\nnot in:\n") + run.out));
+    }
+
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("expected");
+        const QString window = QStringLiteral(VEZ_WINDOW_PATH);
+        QTest::newRow("vez470 --help") << CliPath << "--help"
+                                       << "Exit status:\n  0  every port succeeded";
+        QTest::newRow("vez470 --version") << CliPath << "--version"
+                                          << "vez470 2.3.0\n";
+        QTest::newRow("vez470-setup --help") << window << "--help"
+                                             << "Usage: vez470-setup [options]\n";
+        QTest::newRow("vez470-setup --version") << window << "--version"
+                                                << "vez470-setup 2.3.0\n";
+    }
+
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QString, program);
+        QFETCH(QString, option);
+        QFETCH(QString, expected);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        const Run run = runProgram(program, {option}, environment);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        QVERIFY2(run.out.contains(expected), qPrintable(run.out));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"

@@ -223,6 +223,24 @@ private slots:
         QToolTip::hideText();
     }
 
+    // Unknown codes are hatched, so they never look like a blank space, and
+    // all look alike; a letter lights dots.
+    void unknownCodesAreDrawnHatched() {
+        DisplayPreview preview(1, 30, 2);
+        preview.resize(preview.sizeHint());
+        const std::array<std::uint8_t, 5> message = {0x41, 0x20, 0x00, 0x85, 0x20};
+        preview.showMessage(message, {}, 0);
+        const QImage picture = preview.grab().toImage();
+        auto cellPicture = [&](int index) {
+            return picture.copy(preview.cellRect(index));
+        };
+
+        QCOMPARE(cellPicture(1), cellPicture(4));
+        QVERIFY(cellPicture(0) != cellPicture(1));
+        QVERIFY(cellPicture(2) != cellPicture(1));
+        QCOMPARE(cellPicture(2), cellPicture(3));
+    }
+
 private:
     QTemporaryDir m_dir;
 };

@@ -38,12 +38,15 @@ DisplayPreview::DisplayPreview(int lineCount, int cellWidth, int cellGap, QWidge
 void DisplayPreview::showMessage(std::span<const std::uint8_t> message,
                                  const StoredCharacters& characters, int characterType) {
     m_characterType = characterType;
-    m_cells = previewCells(message, characters, characterType);
+    const std::size_t cellCount = std::size_t(m_lineCount * CellsPerLine);
+    m_cells =
+        previewCells(message.first(std::min(message.size(), cellCount)), characters, characterType);
 
     QStringList lines;
     for (int line = 0; line < m_lineCount; ++line) {
-        const auto cells =
-            std::span(m_cells).subspan(std::size_t(line * CellsPerLine), std::size_t(CellsPerLine));
+        const std::size_t first = std::min(m_cells.size(), std::size_t(line * CellsPerLine));
+        const auto cells = std::span(m_cells).subspan(
+            first, std::min(m_cells.size() - first, std::size_t(CellsPerLine)));
         lines.append(m_lineCount > 1 ? tr("Line %1: %2").arg(line + 1).arg(lineText(cells))
                                      : lineText(cells));
     }

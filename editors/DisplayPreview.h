@@ -26,7 +26,8 @@ public:
     // they can stand under a row of boxes of that width and spacing.
     DisplayPreview(int lineCount, int cellWidth, int cellGap, QWidget* parent = nullptr);
 
-    // Shows the message's bytes as the display draws them.
+    // Shows the message's bytes as the display draws them, as many as the
+    // lines hold; cells after a shorter message stay blank.
     void showMessage(std::span<const std::uint8_t> message, const StoredCharacters& characters,
                      int characterType);
 

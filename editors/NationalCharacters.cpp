@@ -12,8 +12,8 @@ namespace {
 // tables of ESC R n in public printer documentation: the Brother "ESC/P
 // Command Reference" (which codes are switched, and the set numbers), the
 // Intermec "6822 Series 80-Column Printer User's Manual" (sets 0 to 12) and
-// the Printek "FormsPro 4503SE Specifications" (sets 0 to 8). Spain's 23 is
-// the peseta sign.
+// the Printek FormsPro 4503SE manual, its ESC R n page (sets 0 to 8).
+// Spain's 23 is the peseta sign.
 constexpr std::array<std::u16string_view, NationalSetCount> NationalSets = {
     u"#$@[\\]^`{|}~",                                        // 0 USA/Europe
     u"#$\u00E0\u00B0\u00E7\u00A7^`\u00E9\u00F9\u00E8\u00A8", // 1 France: à ° ç § é ù è ¨

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "CharacterEditor.h"
+#include "DisplayPreview.h"
 #include "HexText.h"
 #include "Link.h"
 #include "MessageGrid.h"
@@ -247,6 +248,12 @@ QWidget* Form1::buildWelcomeMessageTab() {
     Frame2 = new MessageGrid(2, layout::Message2Length, tr("Welcome Msg 2 "), page);
     column->addWidget(Frame1);
     column->addWidget(Frame2);
+    m_unstoredSlotNote = makeLabel(QStringLiteral("UnstoredSlotNote"), QString(), page);
+    QSizePolicy notePolicy = m_unstoredSlotNote->sizePolicy();
+    notePolicy.setRetainSizeWhenHidden(true); // the tab does not jump when it comes and goes
+    m_unstoredSlotNote->setSizePolicy(notePolicy);
+    m_unstoredSlotNote->hide();
+    column->addWidget(m_unstoredSlotNote);
     column->addStretch(1);
     return page;
 }
@@ -290,6 +297,13 @@ void Form1::connectHandlers() {
     connect(m_characterEditor->clearButton(), &QPushButton::clicked, this, &Form1::MAP_Clear_Click);
     connect(m_characterEditor->nextButton(), &QPushButton::clicked, this, &Form1::UDC_NEXT_Click);
     connect(m_characterEditor->previousButton(), &QPushButton::clicked, this, &Form1::UDC_UP_Click);
+
+    // The preview follows every change of what a download would send, and
+    // of the slot on screen; the handlers that change the slots call it too.
+    connect(Frame1, &MessageGrid::cellTextChanged, this, &Form1::refreshPreview);
+    connect(Frame2, &MessageGrid::cellTextChanged, this, &Form1::refreshPreview);
+    connect(Char, &QComboBox::currentIndexChanged, this, &Form1::refreshPreview);
+    connect(UDC_TEXT, &QLineEdit::textChanged, this, &Form1::refreshPreview);
 }
 
 // ---- start-up, shut-down, factory defaults ----------------------------------
@@ -346,6 +360,7 @@ void Form1::SetAllDefault_Click() {
     UDC_TEXT->clear();
     showSlotCaption(FactorySlotCaption);
     MAP_Clear_Click();
+    refreshPreview();
 }
 
 // ---- welcome messages ---------------------------------------------------------
@@ -389,6 +404,7 @@ void Form1::map5_Click(int Index) {
 
 void Form1::toggleDot(int column, int row) {
     m_characterEditor->setDot(column, row, !m_characterEditor->isDotOn(column, row));
+    refreshPreview();
 }
 
 void Form1::MAP_Clear_Click() {
@@ -396,6 +412,7 @@ void Form1::MAP_Clear_Click() {
         for (int column = 1; column <= layout::SlotColumnCount; ++column)
             m_characterEditor->setDot(column, row, false);
     }
+    refreshPreview();
 }
 
 void Form1::map_save() {
@@ -449,6 +466,7 @@ void Form1::moveSlot(int step) {
     showSlotCaption(QStringLiteral("User Defined Character %1")
                         .arg(QString::number(m_slot.number(), 16).toUpper()));
     map_reset();
+    refreshPreview();
 }
 
 void Form1::showSlotCaption(const QString& caption) {
@@ -482,6 +500,27 @@ void Form1::showImageInControls() {
     for (int cell = 1; cell <= layout::Message2Length; ++cell)
         Frame2->setHexByte(cell, SettingsImage[layout::Message2First + cell - 1]);
     map_reset();
+    refreshPreview();
+}
+
+void Form1::refreshPreview() {
+    const StoredCharacters stored = storedCharacters(SettingsImage);
+    const int characterType = Char->currentIndex();
+    std::array<std::uint8_t, layout::Message1Length> message1{};
+    packHexText(Frame1->hexTextAsDownloaded(), message1);
+    Frame1->preview()->showMessage(message1, stored, characterType);
+    std::array<std::uint8_t, layout::Message2Length> message2{};
+    packHexText(Frame2->hexTextAsDownloaded(), message2);
+    Frame2->preview()->showMessage(message2, stored, characterType);
+
+    GlyphColumns dotsOnScreen{};
+    for (int column = 1; column <= layout::SlotColumnCount; ++column)
+        dotsOnScreen[std::size_t(column - 1)] = columnByte(m_characterEditor->dotColumn(column));
+    const QString note =
+        unstoredSlotNote(m_slot.number(), stored[std::size_t(m_slot.number() - layout::FirstSlot)],
+                         dotsOnScreen, UDC_TEXT->text());
+    m_unstoredSlotNote->setText(note);
+    m_unstoredSlotNote->setVisible(!note.isEmpty());
 }
 
 // ---- the display --------------------------------------------------------------

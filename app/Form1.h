@@ -112,6 +112,9 @@ private:
     void copyControlsToImage();
     // The copy into the controls that a read-back and a load share.
     void showImageInControls();
+    // Shows in both previews the bytes that a download would send now, and
+    // whether the character slot on screen differs from its stored copy.
+    void refreshPreview();
 
     // Window state.
     vez::SettingsImage SettingsImage;
@@ -149,6 +152,7 @@ private:
     CharacterEditor* m_characterEditor = nullptr;
     QLabel* UDC_label = nullptr;
     QLineEdit* UDC_TEXT = nullptr;
+    QLabel* m_unstoredSlotNote = nullptr;
 };
 
 } // namespace vez

@@ -1,5 +1,6 @@
 #include "MessageGrid.h"
 
+#include "DisplayPreview.h"
 #include "HexText.h"
 #include "MessageCharset.h"
 
@@ -113,6 +114,7 @@ MessageGrid::MessageGrid(int message, int cellCount, const QString& title, QWidg
                                              : QString());
                     });
                 }
+                connect(box, &QLineEdit::textChanged, this, &MessageGrid::cellTextChanged);
                 grid->addWidget(box, boxLine, FirstBoxColumn + c - 1);
                 boxes.append(box);
             }
@@ -122,6 +124,18 @@ MessageGrid::MessageGrid(int message, int cellCount, const QString& title, QWidg
         grid->addWidget(option, 2 * view * rowsPerView + 1, OptionColumn);
         (ascii ? m_asciiOption : m_hexOption) = option;
     }
+
+    // Below both views, a gap, then the preview with its cells under the boxes.
+    const int previewLine = 4 * rowsPerView + 1;
+    grid->setRowMinimumHeight(previewLine - 1, 6);
+    auto* previewCaption = new QLabel(tr("Display"), this);
+    previewCaption->setObjectName(QStringLiteral("PreviewCaption%1").arg(message));
+    grid->addWidget(previewCaption, previewLine, OptionColumn, Qt::AlignLeft | Qt::AlignTop);
+    m_preview = new DisplayPreview(rowsPerView, boxWidth, grid->horizontalSpacing(), this);
+    m_preview->setObjectName(QStringLiteral("Preview%1").arg(message));
+    m_preview->setAccessibleName(tr("%1 as the display shows it").arg(title.trimmed()));
+    previewCaption->setBuddy(m_preview);
+    grid->addWidget(m_preview, previewLine, FirstBoxColumn, 1, CellsPerRow);
 
     m_clearButton = new QPushButton(tr("Clear"), this);
     m_clearButton->setObjectName(QStringLiteral("CLR_MSG%1").arg(message));
@@ -160,11 +174,8 @@ void MessageGrid::switchToHex() {
         QLineEdit* ascii = asciiBox(cell);
         QLineEdit* hex = hexBox(cell);
         hex->show();
-        const QString text = ascii->text();
-        if (!text.isEmpty()) {
-            if (const auto code = codeForCharacter(text.front()))
-                hex->setText(hexByteText(*code));
-        }
+        if (const auto code = asciiCellCode(cell))
+            hex->setText(hexByteText(*code));
         ascii->clear();
         ascii->hide();
     }
@@ -202,6 +213,24 @@ QString MessageGrid::joinedHexText() const {
     for (const QLineEdit* box : m_hexBoxes)
         joined += box->text();
     return joined;
+}
+
+QString MessageGrid::hexTextAsDownloaded() const {
+    if (!showsAscii())
+        return joinedHexText();
+    QString joined;
+    for (int cell = 1; cell <= cellCount(); ++cell) {
+        const auto code = asciiCellCode(cell);
+        joined += code ? hexByteText(*code) : hexBox(cell)->text();
+    }
+    return joined;
+}
+
+std::optional<std::uint8_t> MessageGrid::asciiCellCode(int cell) const {
+    const QString text = asciiBox(cell)->text();
+    if (text.isEmpty())
+        return std::nullopt;
+    return codeForCharacter(text.front());
 }
 
 void MessageGrid::setHexByte(int cell, std::uint8_t value) {

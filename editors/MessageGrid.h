@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -14,6 +15,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace vez {
+
+class DisplayPreview;
 
 class MessageGrid final : public QGroupBox {
     Q_OBJECT
@@ -37,6 +40,8 @@ public:
     QRadioButton* asciiOption() const { return m_asciiOption; }
     QRadioButton* hexOption() const { return m_hexOption; }
     QPushButton* clearButton() const { return m_clearButton; }
+    // What the display will show, under the hex rows, cell below box.
+    DisplayPreview* preview() const { return m_preview; }
 
     bool showsAscii() const;
 
@@ -54,11 +59,20 @@ public:
 
     // The texts of the hex boxes joined in cell order.
     QString joinedHexText() const;
+    // The joined hex text that a download or a save reads now: in the ASCII
+    // view, the hex boxes as the switch to hex would leave them.
+    QString hexTextAsDownloaded() const;
     void setHexByte(int cell, std::uint8_t value);
     // Character i of text into ASCII box i, empty beyond the text.
     void setAsciiText(const QString& text);
 
+signals:
+    // The text of a box changed, by typing or from code.
+    void cellTextChanged();
+
 private:
+    // The code of ASCII box `cell`'s character, if it holds one.
+    std::optional<std::uint8_t> asciiCellCode(int cell) const;
     void setMarkersVisible(const QList<QLabel*>& markers, bool visible);
 
     QList<QLineEdit*> m_asciiBoxes;
@@ -68,6 +82,7 @@ private:
     QRadioButton* m_asciiOption = nullptr;
     QRadioButton* m_hexOption = nullptr;
     QPushButton* m_clearButton = nullptr;
+    DisplayPreview* m_preview = nullptr;
 };
 
 } // namespace vez

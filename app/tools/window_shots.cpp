@@ -19,9 +19,8 @@
 
 namespace {
 
-// A capital A with an accent dot above it, drawn on the dot grid.
-void drawSampleCharacter(vez::Form1& window) {
-    const char* rows[] = {"..#..", ".....", ".###.", "#...#", "#####", "#...#", "#...#"};
+// Clicks the dots of a pattern on the dot grid ('#' for a dot to turn on).
+void drawDots(vez::Form1& window, const char* const (&rows)[7]) {
     for (int row = 0; row < 7; ++row) {
         for (int column = 1; column <= 5; ++column) {
             if (rows[row][column - 1] == '#')
@@ -29,6 +28,48 @@ void drawSampleCharacter(vez::Form1& window) {
                     ->click();
         }
     }
+}
+
+// A capital A with an accent dot above it.
+void drawSampleCharacter(vez::Form1& window) {
+    const char* const rows[] = {"..#..", ".....", ".###.", "#...#", "#####", "#...#", "#...#"};
+    drawDots(window, rows);
+}
+
+void setHexCells(vez::Form1& window, int message, const QStringList& cells) {
+    for (int i = 0; i < cells.size(); ++i)
+        window.findChild<QLineEdit*>(QStringLiteral("L%1H_%2").arg(message).arg(i + 1))
+            ->setText(cells[i]);
+}
+
+QStringList hexOf(const QString& text) {
+    QStringList cells;
+    for (QChar c : text)
+        cells.append(c == u'_' ? QString() : QString::number(c.unicode(), 16).toUpper());
+    return cells;
+}
+
+// A German shop's welcome: a heart stored as user-defined character 1 on
+// code 23, umlauts and sharp s from the German set (7C, 7D, 7E), and in
+// message 2 one hex cell left empty ('_'), which moves the rest forward.
+void prepareShopWelcome(vez::Form1& window, QTabWidget* tabs) {
+    window.findChild<QPushButton*>(QStringLiteral("SetAllDefault"))->click();
+    window.findChild<QComboBox*>(QStringLiteral("Char"))->setCurrentIndex(2); // GERMANY
+
+    tabs->setCurrentIndex(2);
+    window.findChild<QLineEdit*>(QStringLiteral("UDC_TEXT"))->setText(QStringLiteral("23"));
+    const char* const heart[] = {".#.#.", "#####", "#####", "#####", ".###.", "..#..", "....."};
+    drawDots(window, heart);
+    window.findChild<QPushButton*>(QStringLiteral("UDC_NEXT"))->click();
+    const char* const unfinished[] = {"..#..", ".###.", "#####", ".....",
+                                      ".....", ".....", "....."};
+    drawDots(window, unfinished); // drawn on slot 2, not stored
+
+    window.findChild<QRadioButton*>(QStringLiteral("Op_L1H"))->click();
+    window.findChild<QRadioButton*>(QStringLiteral("Op_L2H"))->click();
+    setHexCells(window, 1, hexOf(QStringLiteral("  # Sch|ne Gr}~e #  ")));
+    setHexCells(window, 2, hexOf(QStringLiteral("Herzlich willkommen!  Tel._0221 123456  ")));
+    tabs->setCurrentIndex(1);
 }
 
 bool save(vez::Form1& window, const QString& path) {
@@ -118,6 +159,9 @@ int main(int argc, char* argv[]) {
     drawSampleCharacter(window);
     ok = save(window, folder.filePath(QStringLiteral("screenshot-user-defined-character.png"))) &&
          ok;
+
+    prepareShopWelcome(window, tabs);
+    ok = save(window, folder.filePath(QStringLiteral("screenshot-welcome-msg-preview.png"))) && ok;
     window.hide();
     ok = savePortList(folder.filePath(QStringLiteral("screenshot-port-list.png"))) && ok;
     return ok ? 0 : 1;

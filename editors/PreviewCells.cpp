@@ -1,0 +1,169 @@
+#include "PreviewCells.h"
+
+#include "CharacterSlot.h"
+#include "HexText.h"
+#include "NationalCharacters.h"
+#include "ValueTables.h"
+
+#include <QCoreApplication>
+
+namespace vez {
+
+namespace {
+
+constexpr std::uint8_t ColumnDotsMask = 0x7F; // bit 7 of a stored column is no dot
+
+bool isPrintable(std::uint8_t code) {
+    return code >= FirstPrintableCode && code <= LastPrintableCode;
+}
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("vez::PreviewCells", text);
+}
+
+// "GERMANY", "USA/Europe": the list entry without its "(Default)" mark.
+QString characterTypeName(int characterType) {
+    const bool listed = characterType >= 0 && characterType < int(values::CharacterTypes.size());
+    const std::size_t index = std::size_t(listed ? characterType : UsaEurope);
+    const std::string_view entry = values::CharacterTypes[index];
+    QString name = QString::fromLatin1(entry.data(), qsizetype(entry.size()));
+    name.remove(QStringLiteral("(Default)"));
+    return name.trimmed();
+}
+
+QString whatTheCharacterIs(char16_t character) {
+    const QChar c(character);
+    if (c == u' ')
+        return tr("a space");
+    if (c.isLetter())
+        return tr("the letter %1").arg(c);
+    if (c.isDigit())
+        return tr("the digit %1").arg(c);
+    return tr("the sign %1").arg(c);
+}
+
+QString slotCaption(int slot) {
+    return tr("User Defined Character %1").arg(slot);
+}
+
+} // namespace
+
+StoredCharacters storedCharacters(const SettingsImage& image) {
+    StoredCharacters characters{};
+    for (int slot = layout::FirstSlot; slot <= layout::LastSlot; ++slot) {
+        const int base = layout::slotBase(slot);
+        StoredCharacter& stored = characters[std::size_t(slot - layout::FirstSlot)];
+        stored.code = image[base + layout::SlotCodeOffset];
+        for (int column = 1; column <= layout::SlotColumnCount; ++column)
+            stored.columns[std::size_t(column - 1)] =
+                image[layout::slotColumn(base, column)] & ColumnDotsMask;
+    }
+    return characters;
+}
+
+std::vector<PreviewCell> previewCells(std::span<const std::uint8_t> message,
+                                      const StoredCharacters& characters, int characterType,
+                                      const GlyphTable& glyphs) {
+    // The slot that draws each printable code; a later slot replaces an earlier one.
+    std::array<int, LastPrintableCode - FirstPrintableCode + 1> slotOfCode{};
+    for (int slot = layout::FirstSlot; slot <= layout::LastSlot; ++slot) {
+        const std::uint8_t code = characters[std::size_t(slot - layout::FirstSlot)].code;
+        if (isPrintable(code))
+            slotOfCode[std::size_t(code - FirstPrintableCode)] = slot;
+    }
+
+    std::vector<PreviewCell> cells;
+    cells.reserve(message.size());
+    for (const std::uint8_t code : message) {
+        PreviewCell& cell = cells.emplace_back();
+        cell.code = code;
+        if (!isPrintable(code))
+            continue;
+        if (const int slot = slotOfCode[std::size_t(code - FirstPrintableCode)]) {
+            cell.content = CellContent::UserDefined;
+            cell.slot = slot;
+            cell.dots = characters[std::size_t(slot - layout::FirstSlot)].columns;
+            continue;
+        }
+        const char16_t character = displayCharacter(characterType, code);
+        if (const GlyphColumns* glyph = glyphs.find(character)) {
+            cell.content = isNationalCharacter(characterType, code) ? CellContent::NationalCharacter
+                                                                    : CellContent::Character;
+            cell.character = character;
+            cell.dots = *glyph;
+        }
+    }
+    return cells;
+}
+
+QString describeCell(const PreviewCell& cell, int index, int lineCount, int cellsPerLine,
+                     int characterType) {
+    const int position = index + 1;
+    QString where = lineCount > 1 ? tr("Position %1 (line %2, column %3)")
+                                        .arg(position)
+                                        .arg(index / cellsPerLine + 1)
+                                        .arg(index % cellsPerLine + 1)
+                                  : tr("Position %1").arg(position);
+    where += tr(", code %1: ").arg(hexByteText(cell.code));
+
+    switch (cell.content) {
+    case CellContent::Character:
+        if (!hasNationalCharacters(characterType))
+            return where + whatTheCharacterIs(cell.character) + QLatin1Char('\n') +
+                   tr("%1 chooses a whole code page; codes 20 to 7E are assumed to look as in "
+                      "USA/Europe.")
+                       .arg(characterTypeName(characterType));
+        return where + whatTheCharacterIs(cell.character);
+    case CellContent::NationalCharacter:
+        return where + tr("%1, a national character of %2 (USA/Europe shows %3 here)")
+                           .arg(QChar(cell.character))
+                           .arg(characterTypeName(characterType))
+                           .arg(QChar(displayCharacter(UsaEurope, cell.code)));
+    case CellContent::UserDefined:
+        return where + slotCaption(cell.slot);
+    case CellContent::NotShown:
+        break;
+    }
+    return where + tr("not shown: what the display draws for this code depends on its "
+                      "character table");
+}
+
+QString lineText(std::span<const PreviewCell> cells) {
+    QString text;
+    QStringList notShown;
+    auto endNotShown = [&] {
+        if (!notShown.isEmpty())
+            text += tr("[not shown: %1]").arg(notShown.join(QLatin1Char(' ')));
+        notShown.clear();
+    };
+    for (const PreviewCell& cell : cells) {
+        if (cell.content == CellContent::NotShown) {
+            notShown.append(hexByteText(cell.code));
+            continue;
+        }
+        endNotShown();
+        if (cell.content == CellContent::UserDefined)
+            text += QLatin1Char('[') + slotCaption(cell.slot) + QLatin1Char(']');
+        else
+            text += QChar(cell.character);
+    }
+    endNotShown();
+    return text;
+}
+
+QString unstoredSlotNote(int slotNumber, const StoredCharacter& stored,
+                         const GlyphColumns& dotsOnScreen, QStringView codeOnScreen) {
+    if (dotsOnScreen == stored.columns &&
+        codeOnScreen.compare(slotCodeText(stored.code), Qt::CaseInsensitive) == 0)
+        return {};
+
+    // Only a move away from the slot stores it, and only with a code in the box.
+    const QString keys = slotNumber == layout::FirstSlot  ? QStringLiteral(">>")
+                         : slotNumber == layout::LastSlot ? QStringLiteral("<<")
+                                                          : tr("<< or >>");
+    const QString advice = codeOnScreen.isEmpty() ? tr("type its code, then press %1").arg(keys)
+                                                  : tr("press %1").arg(keys);
+    return tr("%1 is not stored yet: %2").arg(slotCaption(slotNumber), advice);
+}
+
+} // namespace vez

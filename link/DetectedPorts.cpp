@@ -68,12 +68,14 @@ QList<SystemSerialPort> systemSerialPorts() {
     return ports;
 }
 
+QString usbIdDigits(quint16 id) {
+    return QStringLiteral("%1").arg(uint(id), 4, 16, QLatin1Char('0'));
+}
+
 QString usbIdText(const SystemSerialPort& port) {
     if (!port.vendorId || !port.productId)
         return {};
-    return QStringLiteral("%1:%2")
-        .arg(*port.vendorId, 4, 16, QLatin1Char('0'))
-        .arg(*port.productId, 4, 16, QLatin1Char('0'));
+    return usbIdDigits(*port.vendorId) + u':' + usbIdDigits(*port.productId);
 }
 
 QString DetectedPort::summary() const {

@@ -46,6 +46,8 @@ QList<DetectedPort> detectPorts(const QList<SystemSerialPort>& listed, const Sys
 // The real system, now.
 QList<DetectedPort> detectPorts();
 
+// A USB vendor or product id as four hex digits: "0403".
+QString usbIdDigits(quint16 id);
 // "0403:6001", or empty when the port is not known to be a USB device.
 QString usbIdText(const SystemSerialPort& port);
 

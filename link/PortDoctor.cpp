@@ -85,10 +85,8 @@ public:
         m_node = target.isEmpty() ? device : target;
         for (const SystemSerialPort& port : listed) {
             if (port.systemLocation == m_node && port.vendorId && port.productId) {
-                m_findings.vendorId =
-                    QStringLiteral("%1").arg(uint(*port.vendorId), 4, 16, QLatin1Char(u'0'));
-                m_findings.productId =
-                    QStringLiteral("%1").arg(uint(*port.productId), 4, 16, QLatin1Char(u'0'));
+                m_findings.vendorId = usbIdDigits(*port.vendorId);
+                m_findings.productId = usbIdDigits(*port.productId);
             }
         }
         m_findings.serialGroup = serialGroup();

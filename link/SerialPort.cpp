@@ -1,5 +1,6 @@
 #include "SerialPort.h"
 
+#include "DetectedPorts.h"
 #include "PortDoctor.h"
 #include "Protocol.h"
 
@@ -7,7 +8,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QSerialPortInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -91,8 +91,8 @@ SerialPort::~SerialPort() {
 
 QStringList SerialPort::listedPortNames() const {
     QStringList names;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        names.append(info.portName());
+    for (const SystemSerialPort& listed : systemSerialPorts())
+        names.append(listed.portName);
     return names;
 }
 

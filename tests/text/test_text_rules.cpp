@@ -14,7 +14,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 Q_DECLARE_METATYPE(Bytes)
 
-class TestEditorRules : public QObject {
+class TestTextRules : public QObject {
     Q_OBJECT
 
 private slots:
@@ -213,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestEditorRules)
-#include "test_editor_rules.moc"
+QTEST_APPLESS_MAIN(TestTextRules)
+#include "test_text_rules.moc"

@@ -8,6 +8,7 @@
 #include "PortBox.h"
 #include "SerialPort.h"
 #include "SettingsFile.h"
+#include "TableText.h"
 #include "TransactionGuard.h"
 #include "UserDialogs.h"
 #include "WindowFont.h"
@@ -37,17 +38,6 @@ namespace {
 
 const QString FactorySlotCaption = QStringLiteral("User Defined Character  1");
 const QString ReservedSettingsFileName = QStringLiteral("VFD.vfd");
-
-QStringList entriesOf(std::span<const std::string_view> entries) {
-    QStringList list;
-    for (std::string_view entry : entries)
-        list.append(QString::fromLatin1(entry.data(), qsizetype(entry.size())));
-    return list;
-}
-
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent,
                         int textLines = 1) {
@@ -317,18 +307,18 @@ void Form1::Form_Load() {
 }
 
 void Form1::FillOptionLists() {
-    Char->addItems(entriesOf(values::CharacterTypes));
+    Char->addItems(tableTexts(values::CharacterTypes));
     Char->setCurrentIndex(values::DefaultCharacterType);
-    Command->addItems(entriesOf(values::CommandModes));
+    Command->addItems(tableTexts(values::CommandModes));
     Command->setCurrentIndex(values::DefaultCommandMode);
-    BaudRate->addItems(entriesOf(values::DisplayBaudRates));
+    BaudRate->addItems(tableTexts(values::DisplayBaudRates));
     BaudRate->setCurrentIndex(values::DefaultDisplayBaudRate);
-    Baud->addItems(entriesOf(values::LineSettings));
+    Baud->addItems(tableTexts(values::LineSettings));
     Baud->setCurrentIndex(0);
-    Comm->addItems(entriesOf(values::ComputerPorts));
+    Comm->addItems(tableTexts(values::ComputerPorts));
     Comm->setFixedEntryCount(Comm->count());
     Comm->setCurrentIndex(0);
-    Passthru->addItems(entriesOf(values::PassthruModes));
+    Passthru->addItems(tableTexts(values::PassthruModes));
     Passthru->setCurrentIndex(values::DefaultPassthruMode);
 }
 
@@ -348,8 +338,8 @@ void Form1::SetAllDefault_Click() {
 
     Frame1->selectAsciiView();
     Frame2->selectAsciiView();
-    Frame1->setAsciiText(latin1(values::DefaultMessage1));
-    Frame2->setAsciiText(latin1(values::DefaultMessage2));
+    Frame1->setAsciiText(tableText(values::DefaultMessage1));
+    Frame2->setAsciiText(tableText(values::DefaultMessage2));
 
     // The factory state has no user-defined characters: all nine slots are
     // emptied, so no earlier pattern comes back while moving through them.

@@ -142,7 +142,7 @@ std::optional<ConcurrentTimes> timeConcurrentDownloads(const QString& emulator, 
                                                        int answerDelayMs) {
     const QDate date(2026, 12, 9);
     std::vector<std::unique_ptr<EmulatorProcess>> displays;
-    QStringList devices;
+    QList<cli::PortTarget> devices;
     for (int i = 0; i < ConcurrentDisplays; ++i) {
         displays.push_back(std::make_unique<EmulatorProcess>(
             emulator, QStringList{"--date", date.toString(Qt::ISODate), "--delay",
@@ -151,7 +151,7 @@ std::optional<ConcurrentTimes> timeConcurrentDownloads(const QString& emulator, 
             print(QStringLiteral("concurrent downloads: the emulator did not start"));
             return std::nullopt;
         }
-        devices.append(displays.back()->device());
+        devices.append({displays.back()->device(), displays.back()->device()});
     }
     cli::PortJob job;
     job.task = cli::PortTask::Download;
@@ -160,10 +160,11 @@ std::optional<ConcurrentTimes> timeConcurrentDownloads(const QString& emulator, 
     for (std::size_t i = 0; i < job.record.size(); ++i)
         job.record[i] = static_cast<std::uint8_t>(i);
 
-    const auto timeDownloads = [&](const QStringList& ports, std::vector<double>& times) {
+    const auto timeDownloads = [&](const QList<cli::PortTarget>& ports,
+                                   std::vector<double>& times) {
         QElapsedTimer clock;
         clock.start();
-        const QList<cli::PortReport> reports = cli::runOnPorts(job, ports, ports);
+        const QList<cli::PortReport> reports = cli::runOnPorts(job, ports);
         times.push_back(clock.nsecsElapsed() / 1e6);
         return std::all_of(reports.begin(), reports.end(),
                            [](const cli::PortReport& report) { return report.succeeded(); });

@@ -16,7 +16,6 @@ namespace vez::cli {
 
 namespace {
 
-const QString Program = QStringLiteral("vez470");
 const QString DefaultLineSettings = QStringLiteral("9600,n,8,1");
 
 struct CommandInfo {
@@ -69,29 +68,26 @@ const char* const ExitStatusHelp =
 Finish usageError(const QString& what) {
     return {exitcode::UsageError,
             QStringLiteral("%1: %2 Run \"%1 --help\" for the commands and options.\n")
-                .arg(Program, what),
+                .arg(ProgramName, what),
             true};
 }
 
 Finish fileError(const QString& what) {
-    return {exitcode::BadFile, QStringLiteral("%1: %2\n").arg(Program, what), true};
-}
-
-QString quoted(const QString& text) {
-    return u'"' + text + u'"';
+    return {exitcode::BadFile, QStringLiteral("%1: %2\n").arg(ProgramName, what), true};
 }
 
 std::optional<Finish> checkPorts(const QCommandLineParser& parser, const CommandInfo& info,
                                  const ListedPortNames& listedPortNames, Request& request) {
-    request.ports = parser.values(QStringLiteral("port"));
-    if (request.ports.isEmpty())
+    const QStringList ports = parser.values(QStringLiteral("port"));
+    if (ports.isEmpty())
         return usageError(
             QStringLiteral("%1 needs the display's port: --port P.").arg(QLatin1String(info.name)));
-    if (info.command == Command::ReadBack && request.ports.size() > 1)
+    if (info.command == Command::ReadBack && ports.size() > 1)
         return usageError(QStringLiteral("read-back reads one display: give one --port."));
 
     std::optional<QStringList> listed;
-    for (const QString& port : request.ports) {
+    QStringList identities; // one per port: the same device under two names is caught
+    for (const QString& port : ports) {
         std::optional<QString> device = resolvePortName(port, {});
         if (!device) {
             if (!listed)
@@ -102,11 +98,13 @@ std::optional<Finish> checkPorts(const QCommandLineParser& parser, const Command
             return usageError(
                 QStringLiteral("%1 is not a serial port: give Com 1 to Com 8, a device such as "
                                "/dev/ttyUSB0, or a name that \"%2 ports\" lists.")
-                    .arg(quoted(port), Program));
-        if (const qsizetype earlier = request.devices.indexOf(*device); earlier >= 0)
+                    .arg(quoted(port), ProgramName));
+        const QString identity = deviceIdentity(*device);
+        if (const qsizetype earlier = identities.indexOf(identity); earlier >= 0)
             return usageError(QStringLiteral("the ports %1 and %2 are the same device %3.")
-                                  .arg(quoted(request.ports.at(earlier)), quoted(port), *device));
-        request.devices.append(*device);
+                                  .arg(quoted(ports.at(earlier)), quoted(port), identity));
+        identities.append(identity);
+        request.ports.append({port, *device});
     }
     return std::nullopt;
 }
@@ -116,27 +114,35 @@ std::optional<Finish> checkFile(Request& request) {
     const std::optional<Record> record = readSettingsFile(request.file, &error);
     if (!record)
         return fileError(QStringLiteral("cannot use the settings file %1: %2.")
-                             .arg(quoted(QDir::toNativeSeparators(request.file)), error.reason));
+                             .arg(quotedPath(request.file), error.reason));
     if (const QString refusal = recordRefusal(*record); !refusal.isEmpty())
         return fileError(QStringLiteral("%1 is not a settings file: %2.")
-                             .arg(quoted(QDir::toNativeSeparators(request.file)), refusal));
+                             .arg(quotedPath(request.file), refusal));
     request.record = *record;
     return std::nullopt;
 }
 
 std::optional<Finish> checkOutput(const Request& request) {
     const QFileInfo output(request.output);
-    const QString shown = quoted(QDir::toNativeSeparators(request.output));
+    const QString shown = quotedPath(request.output);
     if (output.isDir())
         return fileError(
             QStringLiteral("cannot save to %1: it is a folder; give a file name.").arg(shown));
     if (!output.absoluteDir().exists())
         return fileError(QStringLiteral("cannot save to %1: the folder %2 does not exist.")
-                             .arg(shown, quoted(QDir::toNativeSeparators(output.absolutePath()))));
+                             .arg(shown, quotedPath(output.absolutePath())));
     return std::nullopt;
 }
 
 } // namespace
+
+QString quoted(const QString& text) {
+    return u'"' + text + u'"';
+}
+
+QString quotedPath(const QString& path) {
+    return quoted(QDir::toNativeSeparators(path));
+}
 
 std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
                                                const ListedPortNames& listedPortNames) {
@@ -171,7 +177,7 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
         // Qt's usage line names the program by its path and puts the options first.
         QString text = parser.helpText();
         text.replace(0, text.indexOf(u'\n'),
-                     QStringLiteral("Usage: %1 COMMAND [FILE] [options]").arg(Program));
+                     QStringLiteral("Usage: %1 COMMAND [FILE] [options]").arg(ProgramName));
         return Finish{exitcode::Success,
                       text + u'\n' + QLatin1String(CommandsHelp) + u'\n' +
                           QLatin1String(ExitStatusHelp),
@@ -180,7 +186,7 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
     if (parser.isSet(version))
         return Finish{
             exitcode::Success,
-            QStringLiteral("%1 %2\n").arg(Program, QCoreApplication::applicationVersion()), false};
+            QStringLiteral("%1 %2\n").arg(ProgramName, QCoreApplication::applicationVersion()), false};
 
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())

@@ -3,6 +3,7 @@
 // The command line of vez470: which command, on which file and ports, checked
 // in full before anything is sent to a display or written to a file.
 
+#include "PortRun.h"
 #include "SettingsImage.h"
 
 #include <QString>
@@ -12,6 +13,14 @@
 #include <variant>
 
 namespace vez::cli {
+
+// The program's name, as its messages and its help give it.
+inline const QString ProgramName = QStringLiteral("vez470");
+
+// A name or path as the messages show it: in double quotes, with the
+// platform's separators.
+QString quoted(const QString& text);
+QString quotedPath(const QString& path);
 
 // The program's exit status.
 namespace exitcode {
@@ -27,8 +36,7 @@ struct Request {
     Command command = Command::Ports;
     QString file;         // the settings file of show, download and verify
     Record record{};      // its record, already checked
-    QStringList ports;    // as given, in order
-    QStringList devices;  // the device each port names
+    QList<PortTarget> ports; // as given, in order, each with the device it names
     QString lineSettings; // as given, already checked
     bool verify = false;
     bool json = false;

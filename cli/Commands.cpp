@@ -19,10 +19,6 @@ namespace vez::cli {
 
 namespace {
 
-QString shownPath(const QString& path) {
-    return u'"' + QDir::toNativeSeparators(path) + u'"';
-}
-
 int listPorts(const Request& request) {
     const QList<DetectedPort> ports = detectPorts();
     QString text;
@@ -53,7 +49,7 @@ int listPorts(const Request& request) {
 }
 
 int showFile(const Request& request) {
-    printOut(QStringLiteral("Settings file %1\n\n").arg(shownPath(request.file)) +
+    printOut(QStringLiteral("Settings file %1\n\n").arg(quotedPath(request.file)) +
              describeRecord(request.record));
     return exitcode::Success;
 }
@@ -88,8 +84,7 @@ int runPorts(const Request& request) {
     const PortJob job = jobFor(request);
     PortBoard board(PortBoard::styleFor(request.json), request.ports,
                     request.command == Command::Download);
-    const QList<PortReport> reports =
-        runOnPorts(job, request.ports, request.devices, board.listener());
+    const QList<PortReport> reports = runOnPorts(job, request.ports, board.listener());
     board.printSummary(reports);
     return exitStatusOf(reports);
 }
@@ -97,8 +92,7 @@ int runPorts(const Request& request) {
 int readBack(const Request& request) {
     const PortJob job = jobFor(request);
     PortBoard board(PortBoard::styleFor(request.json), request.ports, false);
-    const QList<PortReport> reports =
-        runOnPorts(job, request.ports, request.devices, board.listener());
+    const QList<PortReport> reports = runOnPorts(job, request.ports, board.listener());
     const PortReport& report = reports.front();
     if (!report.succeeded() || !report.displayRecord)
         return exitcode::PortFailed;
@@ -110,15 +104,15 @@ int readBack(const Request& request) {
     }
     FileError error;
     if (!writeSettingsFile(request.output, *report.displayRecord, &error)) {
-        printError(QStringLiteral("vez470: the settings read back could not be saved to %1 (%2). "
+        printError(QStringLiteral("%1: the settings read back could not be saved to %2 (%3). "
                                   "Any file that was there is unchanged; choose another folder or "
                                   "name and read back again.\n")
-                       .arg(shownPath(error.path), error.reason));
+                       .arg(ProgramName, quotedPath(error.path), error.reason));
         return exitcode::BadFile;
     }
     if (!request.json)
         printOut(
-            QStringLiteral("Saved the display's settings to %1.\n").arg(shownPath(request.output)));
+            QStringLiteral("Saved the display's settings to %1.\n").arg(quotedPath(request.output)));
     return exitcode::Success;
 }
 

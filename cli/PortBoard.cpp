@@ -91,12 +91,13 @@ PortBoard::Style PortBoard::styleFor(bool json) {
     return Style::Plain;
 }
 
-PortBoard::PortBoard(Style style, const QStringList& ports, bool withDownloaded)
+PortBoard::PortBoard(Style style, const QList<PortTarget>& ports, bool withDownloaded)
     : m_style(style)
-    , m_ports(ports)
     , m_withDownloaded(withDownloaded) {
-    for (qsizetype i = 0; i < ports.size(); ++i)
+    for (const PortTarget& port : ports) {
+        m_ports.append(port.text);
         m_lines.append(QStringLiteral("waiting to start"));
+    }
     m_redrawSoon.setSingleShot(true);
     m_redrawSoon.setInterval(RedrawIntervalMs);
     QObject::connect(&m_redrawSoon, &QTimer::timeout, [this] { redraw(); });

@@ -24,7 +24,7 @@ public:
     static Style styleFor(bool json);
 
     // withDownloaded: the ports download, so each JSON object tells whether it did.
-    PortBoard(Style style, const QStringList& ports, bool withDownloaded);
+    PortBoard(Style style, const QList<PortTarget>& ports, bool withDownloaded);
     PortBoard(const PortBoard&) = delete;
     PortBoard& operator=(const PortBoard&) = delete;
 

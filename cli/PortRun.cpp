@@ -88,13 +88,12 @@ void readBack(Port& port, const PortChoice& choice, const PortJob& job,
     }
 }
 
-PortReport runTask(const PortJob& job, const QString& portText, const QString& device,
-                   const ActivityCallback& activity) {
+PortReport runTask(const PortJob& job, const PortTarget& target, const ActivityCallback& activity) {
     PortReport report;
-    report.port = portText;
-    report.device = device;
+    report.port = target.text;
+    report.device = target.device;
     SerialPort port; // created in the worker's thread, so that it waits there
-    const PortChoice choice{portText, job.lineSettings};
+    const PortChoice choice{target.text, job.lineSettings, target.device};
 
     activity({PortActivity::Phase::Opening, {}});
     if (job.task == PortTask::Download || job.task == PortTask::DownloadAndVerify) {
@@ -138,8 +137,8 @@ QString outcomeName(PortOutcome outcome) {
     return {};
 }
 
-QList<PortReport> runOnPorts(const PortJob& job, const QStringList& ports,
-                             const QStringList& devices, const PortRunListener& listener) {
+QList<PortReport> runOnPorts(const PortJob& job, const QList<PortTarget>& ports,
+                             const PortRunListener& listener) {
     // Each worker writes only its own element; read once it has finished.
     std::vector<PortReport> reports(std::size_t(ports.size()));
     if (ports.isEmpty())
@@ -158,8 +157,7 @@ QList<PortReport> runOnPorts(const PortJob& job, const QStringList& ports,
                     Qt::QueuedConnection);
         };
         std::unique_ptr<QThread> thread(QThread::create([&, index, activity] {
-            reports[std::size_t(index)] =
-                runTask(job, ports.at(index), devices.value(index), activity);
+            reports[std::size_t(index)] = runTask(job, ports.at(index), activity);
         }));
         QObject::connect(thread.get(), &QThread::finished, &inbox, [&, index] {
             if (listener.finished)

@@ -46,6 +46,12 @@ enum class PortOutcome {
     PortFailed,
 };
 
+// A port as the user gave it, and the device it names (checked before the run).
+struct PortTarget {
+    QString text;
+    QString device;
+};
+
 struct PortReport {
     QString port;   // as given
     QString device; // the device it names
@@ -79,7 +85,7 @@ struct PortRunListener {
 // Runs the job on every port at the same time and returns once all have
 // ended, with one report per port in the order given. The calling thread
 // waits in its event loop without using the processor meanwhile.
-QList<PortReport> runOnPorts(const PortJob& job, const QStringList& ports,
-                             const QStringList& devices, const PortRunListener& listener = {});
+QList<PortReport> runOnPorts(const PortJob& job, const QList<PortTarget>& ports,
+                             const PortRunListener& listener = {});
 
 } // namespace vez::cli

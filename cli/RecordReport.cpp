@@ -4,6 +4,7 @@
 #include "HexText.h"
 #include "MessageCharset.h"
 #include "SettingsFile.h"
+#include "TableText.h"
 #include "ValueTables.h"
 
 #include <QStringList>
@@ -42,10 +43,6 @@ std::uint8_t byteAt(const Record& record, int imageIndex) {
     return record.at(std::size_t(imageIndex - layout::RecordFirst));
 }
 
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 QString capitalized(QString text) {
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
@@ -56,7 +53,7 @@ QString capitalized(QString text) {
 QString optionValueText(const values::OptionList& list, std::uint8_t value) {
     if (!list.isPosition(value))
         return QStringLiteral("%1 (no entry of its list)").arg(value);
-    return QStringLiteral("%1 '%2'").arg(value).arg(latin1(list.entries[value]));
+    return QStringLiteral("%1 '%2'").arg(value).arg(tableText(list.entries[value]));
 }
 
 // "41 'A'"; a code without a character of its own shows its stand-in, 00 nothing.

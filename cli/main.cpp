@@ -10,7 +10,7 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("vez470"));
+    QCoreApplication::setApplicationName(vez::cli::ProgramName);
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
 
     using namespace vez;

@@ -3,6 +3,7 @@
 #include "ValueTables.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLatin1String>
 
 #include <algorithm>
@@ -47,6 +48,18 @@ std::optional<QString> resolvePortName(QStringView commText, const QStringList& 
             return listed;
     }
     return std::nullopt;
+}
+
+QString deviceIdentity(const QString& device) {
+#ifdef Q_OS_WIN
+    QString name = device.toUpper();
+    if (name.startsWith(QStringLiteral("\\\\.\\")))
+        name.remove(0, 4);
+    return name;
+#else
+    const QString node = QFileInfo(device).canonicalFilePath();
+    return node.isEmpty() ? device : node;
+#endif
 }
 
 } // namespace vez

@@ -20,4 +20,9 @@ QString platformPortName(int number);
 // Anything else names no port. Blanks around the text are ignored.
 std::optional<QString> resolvePortName(QStringView commText, const QStringList& listedPortNames);
 
+// What tells two names of one device apart from two devices: the device node
+// that links lead to (/dev/serial/by-id/... and /dev/ttyUSB0 are the same),
+// and on Windows the COM name in one letter case.
+QString deviceIdentity(const QString& device);
+
 } // namespace vez

@@ -68,7 +68,8 @@ PortError openPort(Port& port, const PortChoice& choice) {
     error.settingsText = choice.settingsText;
 
     // The system's port list is only asked for when the text is no "Com n" and no path.
-    std::optional<QString> device = resolvePortName(choice.commText, {});
+    std::optional<QString> device =
+        choice.device.isEmpty() ? resolvePortName(choice.commText, {}) : choice.device;
     if (!device)
         device = resolvePortName(choice.commText, port.listedPortNames());
     if (!device) {

@@ -23,6 +23,9 @@ namespace vez {
 struct PortChoice {
     QString commText;
     QString settingsText;
+    // The device commText names, when the caller has resolved it already (the
+    // command line checks every port before it starts); empty to resolve here.
+    QString device = {};
 };
 
 // Resolves and parses the choice and opens the port. On failure the port is closed.

@@ -3,6 +3,7 @@
 #include "CharacterSlot.h"
 #include "HexText.h"
 #include "NationalCharacters.h"
+#include "TableText.h"
 #include "ValueTables.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,7 @@ QString tr(const char* text) {
 QString characterTypeName(int characterType) {
     const bool listed = characterType >= 0 && characterType < int(values::CharacterTypes.size());
     const std::size_t index = std::size_t(listed ? characterType : UsaEurope);
-    const std::string_view entry = values::CharacterTypes[index];
-    QString name = QString::fromLatin1(entry.data(), qsizetype(entry.size()));
+    QString name = tableText(values::CharacterTypes[index]);
     name.remove(QStringLiteral("(Default)"));
     return name.trimmed();
 }

@@ -186,7 +186,8 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
     if (parser.isSet(version))
         return Finish{
             exitcode::Success,
-            QStringLiteral("%1 %2\n").arg(ProgramName, QCoreApplication::applicationVersion()), false};
+            QStringLiteral("%1 %2\n").arg(ProgramName, QCoreApplication::applicationVersion()),
+            false};
 
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())

@@ -34,10 +34,10 @@ enum class Command { Ports, Show, Download, ReadBack, Verify };
 
 struct Request {
     Command command = Command::Ports;
-    QString file;         // the settings file of show, download and verify
-    Record record{};      // its record, already checked
+    QString file;            // the settings file of show, download and verify
+    Record record{};         // its record, already checked
     QList<PortTarget> ports; // as given, in order, each with the device it names
-    QString lineSettings; // as given, already checked
+    QString lineSettings;    // as given, already checked
     bool verify = false;
     bool json = false;
     QString output; // where read-back saves the record; empty to print it

@@ -111,8 +111,8 @@ int readBack(const Request& request) {
         return exitcode::BadFile;
     }
     if (!request.json)
-        printOut(
-            QStringLiteral("Saved the display's settings to %1.\n").arg(quotedPath(request.output)));
+        printOut(QStringLiteral("Saved the display's settings to %1.\n")
+                     .arg(quotedPath(request.output)));
     return exitcode::Success;
 }
 

@@ -60,7 +60,8 @@ void readBack(Port& port, const PortChoice& choice, const PortJob& job,
     const QString said = report.message.isEmpty() ? QString() : report.message + u' ';
     if (result.outcome != ReadBackOutcome::Succeeded) {
         report.outcome = outcomeOf(result.outcome);
-        const QString failure = readBackOutcomeMessage(result, choice);
+        const QString failure =
+            readBackOutcomeMessage(result, choice, MessageAudience::CommandLine);
         report.message =
             report.downloaded
                 ? said + QStringLiteral("The read-back to verify it failed: ") + failure
@@ -71,7 +72,7 @@ void readBack(Port& port, const PortChoice& choice, const PortJob& job,
     Record held{};
     std::copy(result.reply.begin() + layout::RecordFirst, result.reply.end(), held.begin());
     report.displayRecord = held;
-    report.message = said + readBackOutcomeMessage(result, choice);
+    report.message = said + readBackOutcomeMessage(result, choice, MessageAudience::CommandLine);
     if (job.task == PortTask::ReadBack) {
         report.outcome = PortOutcome::Succeeded;
         return;
@@ -102,7 +103,7 @@ PortReport runTask(const PortJob& job, const PortTarget& target, const ActivityC
                 activity({PortActivity::Phase::Downloading, progress});
             });
         report.outcome = outcomeOf(result.outcome);
-        report.message = downloadOutcomeMessage(result);
+        report.message = downloadOutcomeMessage(result, MessageAudience::CommandLine);
         report.downloaded = result.outcome == DownloadOutcome::Succeeded;
         if (!report.downloaded || job.task == PortTask::Download)
             return report;

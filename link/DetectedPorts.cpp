@@ -1,6 +1,7 @@
 #include "DetectedPorts.h"
 
 #include "PortName.h"
+#include "PrintableText.h"
 #include "ValueTables.h"
 
 #include <QSerialPortInfo>
@@ -93,7 +94,8 @@ QString DetectedPort::summary() const {
     if (!info.serialNumber.trimmed().isEmpty())
         parts.append(QStringLiteral("serial ") + info.serialNumber.trimmed());
     parts.append(device);
-    return parts.join(QStringLiteral(", "));
+    // Product, maker and serial number are whatever the adapter's firmware says.
+    return printableText(parts.join(QStringLiteral(", ")));
 }
 
 QList<DetectedPort> detectPorts(const QList<SystemSerialPort>& listed, const SystemView& system) {

@@ -2,7 +2,7 @@
 
 namespace vez {
 
-QString downloadOutcomeMessage(const DownloadResult& result) {
+QString downloadOutcomeMessage(const DownloadResult& result, MessageAudience audience) {
     switch (result.outcome) {
     case DownloadOutcome::Succeeded:
         return QStringLiteral("Download O.K ! Please restart !");
@@ -11,12 +11,13 @@ QString downloadOutcomeMessage(const DownloadResult& result) {
     case DownloadOutcome::NoAnswer:
         return QStringLiteral("Download Fail ! Please retry again !");
     case DownloadOutcome::PortFailed:
-        return describePortError(result.error);
+        return describePortError(result.error, audience);
     }
     return {};
 }
 
-QString readBackOutcomeMessage(const ReadBackResult& result, const PortChoice& choice) {
+QString readBackOutcomeMessage(const ReadBackResult& result, const PortChoice& choice,
+                               MessageAudience audience) {
     switch (result.outcome) {
     case ReadBackOutcome::Succeeded:
         return QStringLiteral("Upload O.K!");
@@ -26,7 +27,7 @@ QString readBackOutcomeMessage(const ReadBackResult& result, const PortChoice& c
     case ReadBackOutcome::WrongMarker:
         return QStringLiteral("Receive Check bit Error !!");
     case ReadBackOutcome::PortFailed:
-        return describePortError(result.error);
+        return describePortError(result.error, audience);
     }
     return {};
 }

@@ -11,10 +11,12 @@ namespace vez {
 
 // "Download O.K ! Please restart !", "Download Fail ! Please retry again !",
 // "IRC check error ! Please retry again !", or why the port failed.
-QString downloadOutcomeMessage(const DownloadResult& result);
+QString downloadOutcomeMessage(const DownloadResult& result,
+                               MessageAudience audience = MessageAudience::Window);
 
 // "Upload O.K!", "<port text> can't be open !!", "Receive Check bit Error !!",
 // or why the port failed. The port is named as the user chose it.
-QString readBackOutcomeMessage(const ReadBackResult& result, const PortChoice& choice);
+QString readBackOutcomeMessage(const ReadBackResult& result, const PortChoice& choice,
+                               MessageAudience audience = MessageAudience::Window);
 
 } // namespace vez

@@ -1,5 +1,7 @@
 #include "PortError.h"
 
+#include "PrintableText.h"
+
 namespace vez {
 
 namespace {
@@ -10,10 +12,21 @@ const QString AdapterExample = QStringLiteral("COM12");
 const QString AdapterExample = QStringLiteral("/dev/ttyUSB0");
 #endif
 
-QString choosePortHint() {
+QString choosePortHint(MessageAudience audience) {
+    if (audience == MessageAudience::CommandLine)
+        return QStringLiteral("Check the port given with --port: \"vez470 ports\" lists the serial "
+                              "ports there are, or give the device name of your USB serial "
+                              "adapter, such as %1.")
+            .arg(AdapterExample);
     return QStringLiteral("Check the port chosen in the Com Port Select box, or type the device "
                           "name of your USB serial adapter there, such as %1.")
         .arg(AdapterExample);
+}
+
+QString chooseAnotherPort(MessageAudience audience) {
+    return audience == MessageAudience::CommandLine
+               ? QStringLiteral("give another port with --port (\"vez470 ports\" lists them)")
+               : QStringLiteral("choose another port in the Com Port Select box");
 }
 
 // The driver's own words, as a sentence of their own, when it gave any.
@@ -57,7 +70,7 @@ QString presentPortsSentence(const PortFindings& found) {
 }
 
 // What the port doctor found, as the message; empty when it found nothing.
-QString describeFindings(const PortError& error, const QString& device) {
+QString describeFindings(const PortError& error, const QString& device, MessageAudience audience) {
     const PortFindings& found = error.findings;
     using Cause = PortFindings::Cause;
     switch (found.cause) {
@@ -93,15 +106,13 @@ QString describeFindings(const PortError& error, const QString& device) {
     case Cause::HeldByProcess:
         return QStringLiteral("The serial port %1 is in use by another program: %2 (process %3) "
                               "holds it. Close that program and try again.")
-            .arg(device, found.processName)
-            .arg(found.processId);
+            .arg(device, found.processName, QString::number(found.processId));
     case Cause::ModemManager: {
         const QString who =
             found.processId > 0
                 ? QStringLiteral("The serial port %1 is held by ModemManager (process %2), which "
                                  "probes USB serial adapters for modems.")
-                      .arg(device)
-                      .arg(found.processId)
+                      .arg(device, QString::number(found.processId))
                 : QStringLiteral("The serial port %1 is in use, most likely by ModemManager, which "
                                  "is running and probes USB serial adapters for modems for some "
                                  "seconds after they are plugged in.")
@@ -122,8 +133,8 @@ QString describeFindings(const PortError& error, const QString& device) {
             .arg(device, usbIdsInBrackets(found));
     case Cause::Unplugged:
         return QStringLiteral("The USB serial adapter %1 is not there: it seems to be unplugged. "
-                              "Plug it in, or choose another port in the Com Port Select box.")
-                   .arg(device) +
+                              "Plug it in, or %2.")
+                   .arg(device, chooseAnotherPort(audience)) +
                presentPortsSentence(found);
     case Cause::Sandboxed:
         if (found.sandbox == QStringLiteral("Flatpak"))
@@ -147,18 +158,19 @@ QString describeFindings(const PortError& error, const QString& device) {
     return {};
 }
 
-} // namespace
-
-QString describePortError(const PortError& error) {
+QString describeCause(const PortError& error, MessageAudience audience) {
     const QString device = portName(error);
-    if (const QString found = describeFindings(error, device); !found.isEmpty())
+    if (const QString found = describeFindings(error, device, audience); !found.isEmpty())
         return found;
     switch (error.failure) {
     case PortFailure::None:
         return {};
     case PortFailure::NoPort:
         if (error.commText.trimmed().isEmpty())
-            return QStringLiteral("No serial port is chosen. ") + choosePortHint();
+            return QStringLiteral("No serial port is chosen. ") + choosePortHint(audience);
+        if (audience == MessageAudience::CommandLine)
+            return QStringLiteral("\"%1\" is not a serial port. ").arg(error.commText) +
+                   choosePortHint(audience);
         return QStringLiteral("\"%1\" is not a serial port. Choose Com 1 to Com 8 in the Com Port "
                               "Select box, or type the device name of your USB serial adapter "
                               "there, such as %2.")
@@ -170,7 +182,7 @@ QString describePortError(const PortError& error) {
             .arg(error.settingsText);
     case PortFailure::NotFound:
         return QStringLiteral("The serial port %1 does not exist on this computer. ").arg(device) +
-               choosePortHint() +
+               choosePortHint(audience) +
                QStringLiteral(" If it is a USB adapter, it must be plugged in.") +
                presentPortsSentence(error.findings);
     case PortFailure::Busy: {
@@ -218,6 +230,12 @@ QString describePortError(const PortError& error) {
             .arg(device);
     }
     return {};
+}
+
+} // namespace
+
+QString describePortError(const PortError& error, MessageAudience audience) {
+    return printableText(describeCause(error, audience));
 }
 
 } // namespace vez

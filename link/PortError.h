@@ -62,7 +62,13 @@ struct PortError {
     bool failed() const { return failure != PortFailure::None; }
 };
 
-// Which device, why in plain words, and what the user can do about it.
-QString describePortError(const PortError& error);
+// Who reads the message: the window speaks of its Com Port Select box, the
+// command line of its --port option and its port list.
+enum class MessageAudience { Window, CommandLine };
+
+// Which device, why in plain words, and what the user can do about it. Text
+// from the system (a process's name, the driver's words) is made printable.
+QString describePortError(const PortError& error,
+                          MessageAudience audience = MessageAudience::Window);
 
 } // namespace vez

@@ -116,9 +116,8 @@ QString describeCell(const PreviewCell& cell, int index, int lineCount, int cell
         return where + whatTheCharacterIs(cell.character);
     case CellContent::NationalCharacter:
         return where + tr("%1, a national character of %2 (USA/Europe shows %3 here)")
-                           .arg(QChar(cell.character))
-                           .arg(characterTypeName(characterType))
-                           .arg(QChar(displayCharacter(UsaEurope, cell.code)));
+                           .arg(QString(QChar(cell.character)), characterTypeName(characterType),
+                                QString(QChar(displayCharacter(UsaEurope, cell.code))));
     case CellContent::UserDefined:
         return where + slotCaption(cell.slot);
     case CellContent::NotShown:

@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,7 +36,6 @@ const QString Form1::OpenFilter = QStringLiteral("VFD Files(*.vfd) | *.vfd");
 namespace {
 
 const QString FactorySlotCaption = QStringLiteral("User Defined Character  1");
-const QString ReservedSettingsFileName = QStringLiteral("VFD.vfd");
 
 QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent,
                         int textLines = 1) {
@@ -552,7 +550,7 @@ void Form1::Save_Click() {
     SettingsFileName = m_dialogs->saveFileName(SaveFilter);
     if (SettingsFileName.isEmpty())
         return;
-    if (QFileInfo(SettingsFileName).fileName() == ReservedSettingsFileName) {
+    if (isReservedSettingsFileName(SettingsFileName)) {
         m_dialogs->message(QStringLiteral("VFD.vfd can't be saved"));
         return;
     }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -32,6 +33,7 @@ const QList<CommandInfo>& commands() {
         {Command::Download, "download", true, {"port", "line", "verify", "json"}},
         {Command::ReadBack, "read-back", false, {"port", "line", "output", "json"}},
         {Command::Verify, "verify", true, {"port", "line", "json"}},
+        {Command::Find, "find", false, {"port", "all", "yes", "json"}},
     };
     return list;
 }
@@ -48,6 +50,12 @@ const char* const CommandsHelp =
     "                          or save them into a settings file with --output.\n"
     "  verify FILE --port P    Read back the display on each port and compare it with\n"
     "                          FILE (for displays that must be restarted first).\n"
+    "  find --port P | --all   Find the display: send the read request, which\n"
+    "                          changes nothing in a display, at 9600,n,8,1 and then\n"
+    "                          19200,n,8,1, and tell for each port whether a display\n"
+    "                          answered and at which line settings. --all tries\n"
+    "                          every port the system lists, after asking on the\n"
+    "                          terminal (--yes: without asking).\n"
     "\n"
     "Several --port options run their ports at the same time, each on its own.\n"
     "A port is \"Com 1\" to \"Com 8\", a device such as /dev/ttyUSB0 or a\n"
@@ -58,6 +66,7 @@ const char* const ExitStatusHelp =
     "  0  every port succeeded (and matched the file, when compared)\n"
     "  1  at least one port failed or its display differs from the "
     "file\n"
+    "     (find: 0 when a display was found, 1 when none was)\n"
     "  2  usage error: unknown command or option, a missing "
     "argument, bad line\n"
     "     settings, or a port that is not a port\n"
@@ -79,6 +88,17 @@ Finish fileError(const QString& what) {
 std::optional<Finish> checkPorts(const QCommandLineParser& parser, const CommandInfo& info,
                                  const ListedPortNames& listedPortNames, Request& request) {
     const QStringList ports = parser.values(QStringLiteral("port"));
+    if (info.command == Command::Find) {
+        if (request.allPorts && !ports.isEmpty())
+            return usageError(QStringLiteral("find takes --port or --all, not both."));
+        if (request.yes && !request.allPorts)
+            return usageError(QStringLiteral("--yes confirms --all: give them together."));
+        if (request.allPorts)
+            return std::nullopt;
+        if (ports.isEmpty())
+            return usageError(QStringLiteral("find needs the ports to try: --port P, or --all "
+                                             "for every port the system lists."));
+    }
     if (ports.isEmpty())
         return usageError(
             QStringLiteral("%1 needs the display's port: --port P.").arg(QLatin1String(info.name)));
@@ -125,6 +145,10 @@ std::optional<Finish> checkFile(Request& request) {
 std::optional<Finish> checkOutput(const Request& request) {
     const QFileInfo output(request.output);
     const QString shown = quotedPath(request.output);
+    if (isReservedSettingsFileName(request.output))
+        return fileError(QStringLiteral("cannot save to %1: the name %2 is reserved, as the "
+                                        "window's Save refuses it too; give another name.")
+                             .arg(shown, ReservedSettingsFileName));
     if (output.isDir())
         return fileError(
             QStringLiteral("cannot save to %1: it is a folder; give a file name.").arg(shown));
@@ -144,14 +168,19 @@ QString quotedPath(const QString& path) {
     return quoted(QDir::toNativeSeparators(path));
 }
 
+QString shellWord(const QString& text) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9/._:+@%=,-]+$"));
+    return plain.match(text).hasMatch() ? text : quoted(text);
+}
+
 std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
                                                const ListedPortNames& listedPortNames) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Sets up VEZ-470 customer displays without the window: shows settings\n"
-                       "files (.vfd), downloads them into one or many displays at once with a\n"
-                       "pass or fail for each, reads displays back and verifies that they hold\n"
-                       "what a file holds."));
+        QStringLiteral("Sets up VEZ-470 customer displays without the window: finds them on\n"
+                       "the serial ports, shows settings files (.vfd), downloads them into one\n"
+                       "or many displays at once with a pass or fail for each, reads displays\n"
+                       "back and verifies that they hold what a file holds."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -170,6 +199,8 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
         {"verify", "After a successful download, read the display back and compare all 126 bytes."},
         {"output", "Save the settings read back into the settings file FILE.", "FILE"},
         {"json", "Print one JSON object per port (per listed port for ports), for scripts."},
+        {"all", "find: try every serial port the system lists (asks first on a terminal)."},
+        {"yes", "find --all: try the ports without asking, for scripts."},
     });
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
@@ -217,6 +248,8 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
     }
 
     request.verify = parser.isSet(QStringLiteral("verify"));
+    request.allPorts = parser.isSet(QStringLiteral("all"));
+    request.yes = parser.isSet(QStringLiteral("yes"));
     request.json = parser.isSet(QStringLiteral("json"));
     request.output = parser.value(QStringLiteral("output"));
     if (parser.isSet(QStringLiteral("output")) && request.output.isEmpty())

@@ -21,16 +21,20 @@ inline const QString ProgramName = QStringLiteral("vez470");
 // platform's separators.
 QString quoted(const QString& text);
 QString quotedPath(const QString& path);
+// A word as a user types it into a shell: as it is, or in double quotes when
+// it holds a blank or another sign that the shell would take up.
+QString shellWord(const QString& text);
 
 // The program's exit status.
 namespace exitcode {
-inline constexpr int Success = 0;    // every port succeeded (and matched, when compared)
-inline constexpr int PortFailed = 1; // at least one port failed or differs
+inline constexpr int Success = 0;    // every port succeeded (and matched, when compared);
+                                     // find: a display was found
+inline constexpr int PortFailed = 1; // at least one port failed or differs; find: none found
 inline constexpr int UsageError = 2; // unknown command or option, bad port or line settings
 inline constexpr int BadFile = 3;    // a settings file that cannot be read, used or written
 } // namespace exitcode
 
-enum class Command { Ports, Show, Download, ReadBack, Verify };
+enum class Command { Ports, Show, Download, ReadBack, Verify, Find };
 
 struct Request {
     Command command = Command::Ports;
@@ -40,7 +44,9 @@ struct Request {
     QString lineSettings;    // as given, already checked
     bool verify = false;
     bool json = false;
-    QString output; // where read-back saves the record; empty to print it
+    QString output;        // where read-back saves the record; empty to print it
+    bool allPorts = false; // find: every port the system lists, not --port
+    bool yes = false;      // find --all: no question asked first
 };
 
 // What to print and with which status, when the command line asks for no work

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "DetectedPorts.h"
+#include "FindCommand.h"
 #include "PortBoard.h"
 #include "PortName.h"
 #include "PortRun.h"
@@ -129,6 +130,8 @@ int runCommand(const Request& request) {
         return runPorts(request);
     case Command::ReadBack:
         return readBack(request);
+    case Command::Find:
+        return runFind(request);
     }
     return exitcode::UsageError;
 }

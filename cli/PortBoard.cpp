@@ -62,14 +62,14 @@ QString portsText(qsizetype count) {
     return count == 1 ? QStringLiteral("1 port") : QStringLiteral("%1 ports").arg(count);
 }
 
+} // namespace
+
 QString recordHex(const Record& record) {
     QString hex;
     for (const std::uint8_t byte : record)
         hex += hexByteText(byte);
     return hex;
 }
-
-} // namespace
 
 void printOut(const QString& text) {
     std::fputs(text.toUtf8().constData(), stdout);
@@ -113,15 +113,23 @@ PortRunListener PortBoard::listener() {
 }
 
 void PortBoard::showActivity(int index, const PortActivity& activity) {
+    showProgress(index, activityText(activity));
+}
+
+void PortBoard::showFinished(int index, const PortReport& report) {
+    showOutcome(index, QStringLiteral("%1: %2").arg(verdict(report), report.message),
+                reportJson(report, m_withDownloaded));
+}
+
+void PortBoard::showProgress(int index, const QString& text) {
     if (m_style != Style::Live)
         return;
-    m_lines[index] = activityText(activity);
+    m_lines[index] = text;
     if (!m_redrawSoon.isActive())
         m_redrawSoon.start();
 }
 
-void PortBoard::showFinished(int index, const PortReport& report) {
-    const QString line = QStringLiteral("%1: %2").arg(verdict(report), report.message);
+void PortBoard::showOutcome(int index, const QString& line, const QJsonObject& json) {
     switch (m_style) {
     case Style::Live:
         m_lines[index] = line;
@@ -129,12 +137,10 @@ void PortBoard::showFinished(int index, const PortReport& report) {
         redraw();
         break;
     case Style::Plain:
-        printOut(QStringLiteral("%1: %2\n").arg(report.port, line));
+        printOut(QStringLiteral("%1: %2\n").arg(m_ports.at(index), line));
         break;
     case Style::Json:
-        printOut(QString::fromUtf8(QJsonDocument(reportJson(report, m_withDownloaded))
-                                       .toJson(QJsonDocument::Compact)) +
-                 u'\n');
+        printOut(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)) + u'\n');
         break;
     }
 }

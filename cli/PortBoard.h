@@ -30,6 +30,11 @@ public:
 
     PortRunListener listener();
 
+    // For other work than PortRun's: what the port does now (shown only on a
+    // terminal), and how it ended, as a line and as the JSON object for scripts.
+    void showProgress(int index, const QString& text);
+    void showOutcome(int index, const QString& line, const QJsonObject& json);
+
     // How many succeeded, and which failed and why; nothing for JSON.
     void printSummary(const QList<PortReport>& reports) const;
 
@@ -45,6 +50,9 @@ private:
     int m_drawnLines = 0;
     QTimer m_redrawSoon;
 };
+
+// The 126 bytes as hex digits, as the JSON objects carry a record.
+QString recordHex(const Record& record);
 
 // The JSON object of one port's report.
 QJsonObject reportJson(const PortReport& report, bool withDownloaded);

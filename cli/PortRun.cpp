@@ -1,13 +1,12 @@
 #include "PortRun.h"
 
+#include "CommandLine.h"
 #include "OutcomeMessages.h"
-#include "SerialPort.h"
 
 #include <QEventLoop>
 #include <QThread>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 namespace vez::cli {
@@ -50,6 +49,13 @@ QString byteCount(qsizetype count) {
     return count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(count);
 }
 
+// A display that was switched to the other line rate hears no request at this
+// one: the search tries both.
+QString otherRateHint(const QString& port) {
+    return QStringLiteral(" \"%1 find --port %2\" also tries the display's other line rate.")
+        .arg(ProgramName, shellWord(port));
+}
+
 // Reads the display back into the report and, unless only reading, compares it
 // with the job's record. The message keeps what was said before (the download's).
 void readBack(Port& port, const PortChoice& choice, const PortJob& job,
@@ -66,6 +72,8 @@ void readBack(Port& port, const PortChoice& choice, const PortJob& job,
             report.downloaded
                 ? said + QStringLiteral("The read-back to verify it failed: ") + failure
                 : failure;
+        if (result.outcome == ReadBackOutcome::NoAnswer && !report.downloaded)
+            report.message += otherRateHint(choice.commText);
         return;
     }
 
@@ -89,11 +97,11 @@ void readBack(Port& port, const PortChoice& choice, const PortJob& job,
     }
 }
 
-PortReport runTask(const PortJob& job, const PortTarget& target, const ActivityCallback& activity) {
+PortReport runTask(const PortJob& job, const PortTarget& target, Port& port,
+                   const ActivityCallback& activity) {
     PortReport report;
     report.port = target.text;
     report.device = target.device;
-    SerialPort port; // created in the worker's thread, so that it waits there
     const PortChoice choice{target.text, job.lineSettings, target.device};
 
     activity({PortActivity::Phase::Opening, {}});
@@ -105,6 +113,8 @@ PortReport runTask(const PortJob& job, const PortTarget& target, const ActivityC
         report.outcome = outcomeOf(result.outcome);
         report.message = downloadOutcomeMessage(result, MessageAudience::CommandLine);
         report.downloaded = result.outcome == DownloadOutcome::Succeeded;
+        if (result.outcome == DownloadOutcome::NoAnswer)
+            report.message += otherRateHint(target.text);
         if (!report.downloaded || job.task == PortTask::Download)
             return report;
         activity({PortActivity::Phase::Pausing, {}});
@@ -145,34 +155,21 @@ QList<PortReport> runOnPorts(const PortJob& job, const QList<PortTarget>& ports,
     if (ports.isEmpty())
         return {};
 
-    // Workers hand their news to the waiting thread through its event loop.
+    PortWorkers workers;
     QEventLoop loop;
-    QObject inbox;
-    qsizetype running = ports.size();
-    std::vector<std::unique_ptr<QThread>> threads;
-    for (int index = 0; index < int(ports.size()); ++index) {
-        const ActivityCallback activity = [&inbox, &listener, index](const PortActivity& now) {
+    QObject::connect(&workers, &PortWorkers::finished, &loop, [&](int index) {
+        if (listener.finished)
+            listener.finished(index, reports[std::size_t(index)]);
+    });
+    QObject::connect(&workers, &PortWorkers::allFinished, &loop, &QEventLoop::quit);
+    workers.start(int(ports.size()), [&](int index, Port& port) {
+        const ActivityCallback activity = [&workers, &listener, index](const PortActivity& now) {
             if (listener.activity)
-                QMetaObject::invokeMethod(
-                    &inbox, [&listener, index, now] { listener.activity(index, now); },
-                    Qt::QueuedConnection);
+                workers.post([&listener, index, now] { listener.activity(index, now); });
         };
-        std::unique_ptr<QThread> thread(QThread::create([&, index, activity] {
-            reports[std::size_t(index)] = runTask(job, ports.at(index), activity);
-        }));
-        QObject::connect(thread.get(), &QThread::finished, &inbox, [&, index] {
-            if (listener.finished)
-                listener.finished(index, reports[std::size_t(index)]);
-            if (--running == 0)
-                loop.quit();
-        });
-        threads.push_back(std::move(thread));
-    }
-    for (const auto& thread : threads)
-        thread->start();
+        reports[std::size_t(index)] = runTask(job, ports.at(index), port, activity);
+    });
     loop.exec();
-    for (const auto& thread : threads)
-        thread->wait();
     return QList<PortReport>(reports.begin(), reports.end());
 }
 

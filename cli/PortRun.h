@@ -4,6 +4,7 @@
 // its own serial port, so a silent, hung-up or wrongly answering display
 // costs only its own port its time and its outcome.
 
+#include "PortWorkers.h"
 #include "RecordReport.h"
 #include "SettingsImage.h"
 #include "Transactions.h"
@@ -47,10 +48,7 @@ enum class PortOutcome {
 };
 
 // A port as the user gave it, and the device it names (checked before the run).
-struct PortTarget {
-    QString text;
-    QString device;
-};
+using PortTarget = vez::PortTarget;
 
 struct PortReport {
     QString port;   // as given

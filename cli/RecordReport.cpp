@@ -65,10 +65,8 @@ QString characterValueText(std::uint8_t value) {
 }
 
 QString messageText(const Record& record, const Message& message) {
-    QString text;
-    for (int i = 0; i < message.length; ++i)
-        text += characterForCode(byteAt(record, message.first + i));
-    return text;
+    return charactersForCodes(std::span(record).subspan(
+        std::size_t(message.first - layout::RecordFirst), std::size_t(message.length)));
 }
 
 QString hexRow(const Record& record, int first, int length) {

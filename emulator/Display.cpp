@@ -41,6 +41,10 @@ Display::Display(DisplayOptions options, const Record& record)
     , m_record(record) {}
 
 void Display::receive(QByteArrayView bytes, qint64 nowMs) {
+    if (m_options.otherDevice != DisplayOptions::OtherDevice::None) {
+        receiveAsOtherDevice(bytes);
+        return;
+    }
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (m_hungUp)
             return;
@@ -52,7 +56,20 @@ void Display::receive(QByteArrayView bytes, qint64 nowMs) {
     }
 }
 
+void Display::receiveAsOtherDevice(QByteArrayView bytes) {
+    const QString heard =
+        bytes.size() == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(bytes.size());
+    if (m_options.otherDevice == DisplayOptions::OtherDevice::Reply) {
+        m_output.append(OtherDeviceReply);
+        m_log.append(QStringLiteral("other device: heard %1, answered ERROR").arg(heard));
+    } else {
+        m_log.append(QStringLiteral("other device: heard %1, streams on").arg(heard));
+    }
+}
+
 std::optional<qint64> Display::nextDeadline() const {
+    if (m_options.otherDevice == DisplayOptions::OtherDevice::Stream)
+        return m_nextStreamLineMs;
     if (m_hungUp)
         return std::nullopt;
     if (m_pending)
@@ -63,6 +80,13 @@ std::optional<qint64> Display::nextDeadline() const {
 }
 
 void Display::advance(qint64 nowMs) {
+    if (m_options.otherDevice == DisplayOptions::OtherDevice::Stream) {
+        if (nowMs >= m_nextStreamLineMs) {
+            m_output.append(StreamLine);
+            m_nextStreamLineMs = nowMs + StreamIntervalMs;
+        }
+        return;
+    }
     if (m_hungUp)
         return;
     if (m_pending && nowMs >= m_pending->dueMs) {

@@ -30,6 +30,13 @@ struct DisplayOptions {
     // A download stores the record with the byte at this file offset (0 to
     // 125) one higher than it was sent, as a faulty memory would.
     std::optional<int> storeChangedOffset;
+    // Acts as a device on the line that is no display at all.
+    enum class OtherDevice {
+        None,
+        Reply,  // answers whatever it receives with a line of its own ("ERROR")
+        Stream, // sends a line of text every StreamIntervalMs, asked or not, without end
+    };
+    OtherDevice otherDevice = OtherDevice::None;
 };
 
 // Record that a display holds when nothing was stored: the factory choices and
@@ -42,6 +49,10 @@ public:
     static constexpr int IdleResetMs = 1000;
     static constexpr std::uint8_t ExtraByte = 0xFF;
     static constexpr std::uint8_t WrongMarker = 171;
+    // What the other devices send: a modem's refusal, and a scale's weight line.
+    static constexpr char OtherDeviceReply[] = "\r\nERROR\r\n";
+    static constexpr char StreamLine[] = "ST,GS,+  0.000kg\r\n";
+    static constexpr int StreamIntervalMs = 20;
 
     Display(DisplayOptions options, const Record& record);
 
@@ -68,6 +79,7 @@ private:
     };
 
     void handle(std::uint8_t byte, qint64 nowMs);
+    void receiveAsOtherDevice(QByteArrayView bytes);
     void answerHandshake(qint64 nowMs);
     void answerReadRequest(qint64 nowMs);
     void schedule(QByteArray bytes, QString logLine, State nextState, qint64 nowMs);
@@ -91,6 +103,7 @@ private:
     QStringList m_log;
     bool m_hungUp = false;
     bool m_recordStored = false;
+    qint64 m_nextStreamLineMs = 0;
 };
 
 } // namespace vez::emulator

@@ -3,6 +3,7 @@
 #include "ValueTables.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -32,6 +33,10 @@ std::optional<Record> recordFromFileContent(const QByteArray& content) {
 
 QByteArray fileContentOfRecord(const Record& record) {
     return QByteArray(reinterpret_cast<const char*>(record.data()), qsizetype(record.size()));
+}
+
+bool isReservedSettingsFileName(const QString& path) {
+    return QFileInfo(path).fileName() == ReservedSettingsFileName;
 }
 
 std::optional<Record> readSettingsFile(const QString& path, FileError* error) {
@@ -67,14 +72,6 @@ bool writeSettingsFile(const QString& path, const Record& record, FileError* err
         return false;
     }
     return true;
-}
-
-bool recordHasValidOptionPositions(const Record& record) {
-    return std::all_of(values::DisplayOptionLists.begin(), values::DisplayOptionLists.end(),
-                       [&record](const values::OptionList& list) {
-                           return list.isPosition(
-                               record[std::size_t(list.imageIndex - layout::RecordFirst)]);
-                       });
 }
 
 } // namespace vez

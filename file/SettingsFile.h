@@ -4,6 +4,7 @@
 // record order, with no header.
 
 #include "SettingsImage.h"
+#include "ValueTables.h" // recordHasValidOptionPositions, the check a load makes
 
 #include <QByteArray>
 #include <QString>
@@ -22,13 +23,16 @@ struct FileError {
 std::optional<Record> recordFromFileContent(const QByteArray& content);
 QByteArray fileContentOfRecord(const Record& record);
 
+// The one name under which a settings file is never saved: the window's Save
+// refuses it ("VFD.vfd can't be saved") and so does the command line. The
+// case counts: "vfd.vfd" is fine.
+inline const QString ReservedSettingsFileName = QStringLiteral("VFD.vfd");
+bool isReservedSettingsFileName(const QString& path);
+
 // Reads the file. On failure returns nothing and, when error is given, says why.
 std::optional<Record> readSettingsFile(const QString& path, FileError* error = nullptr);
 
 // Writes the file atomically: on failure an existing file is left as it was.
 bool writeSettingsFile(const QString& path, const Record& record, FileError* error = nullptr);
-
-// True when every option byte of the record is a position of its list.
-bool recordHasValidOptionPositions(const Record& record);
 
 } // namespace vez

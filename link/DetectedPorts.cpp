@@ -2,6 +2,7 @@
 
 #include "PortName.h"
 #include "PrintableText.h"
+#include "TableText.h"
 #include "ValueTables.h"
 
 #include <QSerialPortInfo>
@@ -131,6 +132,26 @@ QList<DetectedPort> detectPorts(const QList<SystemSerialPort>& listed, const Sys
 
 QList<DetectedPort> detectPorts() {
     return detectPorts(systemSerialPorts(), RootedSystem());
+}
+
+QList<DetectedPort> searchablePorts(const QList<SystemSerialPort>& listed,
+                                    const SystemView& system) {
+    QList<DetectedPort> ports;
+    for (int number = 1; number <= int(values::ComputerPorts.size()); ++number) {
+        const QString device = platformPortName(number);
+        const auto info =
+            std::find_if(listed.begin(), listed.end(), [&](const SystemSerialPort& port) {
+                return deviceOf(port).compare(device, Qt::CaseInsensitive) == 0;
+            });
+        if (info != listed.end())
+            ports.append(
+                {tableText(values::ComputerPorts[std::size_t(number - 1)]), device, *info});
+    }
+    return ports + detectPorts(listed, system);
+}
+
+QList<DetectedPort> searchablePorts() {
+    return searchablePorts(systemSerialPorts(), RootedSystem());
 }
 
 } // namespace vez

@@ -46,6 +46,14 @@ QList<DetectedPort> detectPorts(const QList<SystemSerialPort>& listed, const Sys
 // The real system, now.
 QList<DetectedPort> detectPorts();
 
+// The ports a search for the display may try when the user asks for every
+// port: "Com 1" to "Com 8" where the system lists their device (named so,
+// with that device), then the detected ports.
+QList<DetectedPort> searchablePorts(const QList<SystemSerialPort>& listed,
+                                    const SystemView& system);
+// The real system, now.
+QList<DetectedPort> searchablePorts();
+
 // A USB vendor or product id as four hex digits: "0403".
 QString usbIdDigits(quint16 id);
 // "0403:6001", or empty when the port is not known to be a USB device.

@@ -84,4 +84,10 @@ int bitsPerCharacter(const LineSettings& settings) {
     return 1 + static_cast<int>(settings.dataBits) + parityBits + stopBits;
 }
 
+int lineTimeMs(qint64 characters, const LineSettings& settings) {
+    const qint64 bits = characters * bitsPerCharacter(settings);
+    return static_cast<int>(
+        qMax<qint64>(1, (bits * 1000 + settings.baudRate - 1) / settings.baudRate));
+}
+
 } // namespace vez

@@ -26,4 +26,7 @@ std::optional<LineSettings> parseLineSettings(QStringView text);
 // Start bit, data bits, parity bit and stop bits (1.5 counted as 2) of one character.
 int bitsPerCharacter(const LineSettings& settings);
 
+// How long that many characters take on the line, in whole milliseconds, at least 1.
+int lineTimeMs(qint64 characters, const LineSettings& settings);
+
 } // namespace vez

@@ -9,10 +9,15 @@ Port::Port() {
     m_clock.start();
 }
 
+void Port::requestStop() {
+    m_stopRequested.store(true);
+    wakeForStop();
+}
+
 void WaitForInput(Port& port, int minCount, int limitMs) {
     const qint64 start = port.clockMs();
     for (;;) {
-        if (port.bytesWaiting() >= minCount || !port.isOpen())
+        if (port.bytesWaiting() >= minCount || !port.isOpen() || port.stopRequested())
             return;
         const qint64 elapsed = port.clockMs() - start;
         if (elapsed > limitMs)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdint>
 
 namespace vez {
@@ -49,12 +50,37 @@ public:
     // Monotonic milliseconds by which waits are timed.
     virtual qint64 clockMs() const { return m_clock.elapsed(); }
 
+    // Asks whoever uses the port to give up: a wait for input under way ends
+    // now, and every later one at once. Safe to call from any thread; there is
+    // no way back.
+    void requestStop();
+    bool stopRequested() const { return m_stopRequested.load(); }
+
+protected:
+    // Ends a wait for input under way; called from the thread that asks to stop.
+    virtual void wakeForStop() {}
+
 private:
     QElapsedTimer m_clock;
+    std::atomic<bool> m_stopRequested = false;
+};
+
+// Closes the port when it goes out of scope, whichever way an exchange ends.
+class ClosesPort {
+public:
+    explicit ClosesPort(Port& port)
+        : m_port(port) {}
+    ~ClosesPort() { m_port.close(); }
+    ClosesPort(const ClosesPort&) = delete;
+    ClosesPort& operator=(const ClosesPort&) = delete;
+
+private:
+    Port& m_port;
 };
 
 // Returns when at least minCount bytes are waiting, or once more than limitMs
-// have passed since the call, or when the port has closed (nothing more can come).
+// have passed since the call, or when the port has closed (nothing more can come),
+// or when a stop was asked for.
 void WaitForInput(Port& port, int minCount, int limitMs);
 
 // Waits at least ms while the application processes all its events, so the

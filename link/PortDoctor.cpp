@@ -114,6 +114,15 @@ public:
         return m_findings;
     }
 
+    // The program whose lock file claims the device, without opening it.
+    std::optional<PortFindings> holder() {
+        const qint64 pid = lockHolder();
+        if (pid <= 0)
+            return std::nullopt;
+        nameHolder(pid);
+        return m_findings;
+    }
+
 private:
     // A USB adapter's names: its stable links, ttyUSB and ttyACM nodes.
     bool namesUsbAdapter() const {
@@ -336,6 +345,10 @@ PortFindings examinePortFailure(const SystemView& system, const QList<SystemSeri
     return Examination(system, listed, device).run(failure);
 }
 
+std::optional<PortFindings> findPortHolder(const SystemView& system, const QString& device) {
+    return Examination(system, {}, device).holder();
+}
+
 #else
 
 PortFindings examinePortFailure(const SystemView&, const QList<SystemSerialPort>&, PortFailure,
@@ -343,10 +356,18 @@ PortFindings examinePortFailure(const SystemView&, const QList<SystemSerialPort>
     return {};
 }
 
+std::optional<PortFindings> findPortHolder(const SystemView&, const QString&) {
+    return std::nullopt;
+}
+
 #endif
 
 PortFindings examinePortFailure(PortFailure failure, const QString& device) {
     return examinePortFailure(RootedSystem(), systemSerialPorts(), failure, device);
+}
+
+std::optional<PortFindings> findPortHolder(const QString& device) {
+    return findPortHolder(RootedSystem(), device);
 }
 
 } // namespace vez

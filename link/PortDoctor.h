@@ -9,6 +9,8 @@
 #include "PortError.h"
 #include "SystemView.h"
 
+#include <optional>
+
 namespace vez {
 
 // device is the path that was tried, as the system names it (a /dev/serial/by-id/
@@ -19,5 +21,11 @@ PortFindings examinePortFailure(const SystemView& system, const QList<SystemSeri
 
 // The same, on this computer, now.
 PortFindings examinePortFailure(PortFailure failure, const QString& device);
+
+// The program that holds the device now, by the lock file that claims it (as
+// Qt Serial Port and other serial programs take one), found without opening
+// the device: a port to leave alone. Nothing when no running program claims it.
+std::optional<PortFindings> findPortHolder(const SystemView& system, const QString& device);
+std::optional<PortFindings> findPortHolder(const QString& device);
 
 } // namespace vez

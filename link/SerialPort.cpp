@@ -65,13 +65,6 @@ PortFailure openFailure(QSerialPort::SerialPortError error, const QString& locat
     }
 }
 
-// How long the queued characters take on the line, at least a millisecond.
-int lineTimeMs(qint64 characters, const LineSettings& settings) {
-    const qint64 bits = characters * bitsPerCharacter(settings);
-    return static_cast<int>(
-        qMax<qint64>(1, (bits * 1000 + settings.baudRate - 1) / settings.baudRate));
-}
-
 } // namespace
 
 SerialPort::SerialPort()
@@ -214,7 +207,21 @@ void SerialPort::closeIfLost() {
     m_port.close();
 }
 
+void SerialPort::wakeForStop() {
+    // Runs in the port's own thread, inside its wait. A byte being sent is
+    // left to drain: only waits for input end early.
+    QMetaObject::invokeMethod(
+        &m_port,
+        [this] {
+            if (m_activeWait && m_activeWaitFor == Awaited::Input)
+                m_activeWait->quit();
+        },
+        Qt::QueuedConnection);
+}
+
 void SerialPort::waitFor(Awaited awaited, int limitMs) {
+    if (awaited == Awaited::Input && stopRequested())
+        return;
     limitMs = qMax(0, limitMs);
     QEventLoop loop;
     QTimer deadline;
@@ -227,6 +234,7 @@ void SerialPort::waitFor(Awaited awaited, int limitMs) {
         QObject::connect(&m_port, &QSerialPort::bytesWritten, &loop, &QEventLoop::quit);
 
     m_activeWait = &loop;
+    m_activeWaitFor = awaited;
     deadline.start(limitMs);
     const bool ran = loop.exec(QEventLoop::AllEvents) == 0;
     m_activeWait = nullptr;

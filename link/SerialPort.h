@@ -36,6 +36,9 @@ public:
     void waitForMoreInput(int limitMs) override;
     PortError linkError() const override;
 
+protected:
+    void wakeForStop() override;
+
 private:
     enum class State {
         Closed,
@@ -64,6 +67,7 @@ private:
     // before a hang-up stays here after the port has closed.
     QByteArray m_received;
     QEventLoop* m_activeWait = nullptr;
+    Awaited m_activeWaitFor = Awaited::Input;
 };
 
 } // namespace vez

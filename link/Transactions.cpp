@@ -9,26 +9,13 @@
 
 namespace vez {
 
-namespace {
-
-// Closes the port when it goes out of scope, whichever way the transaction ends.
-class ClosesPort {
-public:
-    explicit ClosesPort(Port& port)
-        : m_port(port) {}
-    ~ClosesPort() { m_port.close(); }
-    ClosesPort(const ClosesPort&) = delete;
-    ClosesPort& operator=(const ClosesPort&) = delete;
-
-private:
-    Port& m_port;
-};
-
 PortError withChoice(PortError error, const PortChoice& choice) {
     error.commText = choice.commText;
     error.settingsText = choice.settingsText;
     return error;
 }
+
+namespace {
 
 // Tells the listener, if any, how many bytes of the exchange have crossed the line.
 class ProgressCount {

@@ -31,6 +31,9 @@ struct PortChoice {
 // Resolves and parses the choice and opens the port. On failure the port is closed.
 PortError openPort(Port& port, const PortChoice& choice);
 
+// The error, told with the texts the user chose.
+PortError withChoice(PortError error, const PortChoice& choice);
+
 // How far a transaction has come, for whoever shows progress: the bytes that
 // have crossed the line so far in either direction, of all that a complete
 // exchange moves.

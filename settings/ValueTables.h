@@ -5,6 +5,7 @@
 
 #include "SettingsImage.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -77,3 +78,17 @@ inline constexpr std::string_view DefaultMessage1 = "VFD DISPLAY VEZ-470 ";
 inline constexpr std::string_view DefaultMessage2 = "**HAVE A NICE DAY AND THANK YOU**";
 
 } // namespace vez::values
+
+namespace vez {
+
+// True when every option byte of the record is a position of its list: what a
+// load asks of a file and a search asks of a display's reply.
+inline bool recordHasValidOptionPositions(const Record& record) {
+    return std::all_of(values::DisplayOptionLists.begin(), values::DisplayOptionLists.end(),
+                       [&record](const values::OptionList& list) {
+                           return list.isPosition(
+                               record[std::size_t(list.imageIndex - layout::RecordFirst)]);
+                       });
+}
+
+} // namespace vez

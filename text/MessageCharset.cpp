@@ -34,6 +34,13 @@ QString characterForCode(std::uint8_t code) {
     return QString(QChar(char16_t(code)));
 }
 
+QString charactersForCodes(std::span<const std::uint8_t> codes) {
+    QString text;
+    for (const std::uint8_t code : codes)
+        text += characterForCode(code);
+    return text;
+}
+
 std::optional<std::uint8_t> codeForCharacter(QChar character) {
     const unsigned u = character.unicode();
     if (u >= ControlPictures && isC0Control(u - ControlPictures))

@@ -18,11 +18,16 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace vez {
 
 // The text of a character box for a code: empty for 0, otherwise one character.
 QString characterForCode(std::uint8_t code);
+
+// A row of codes as the character boxes show them, one after the other: what
+// a message reads as in plain text, whoever holds it.
+QString charactersForCodes(std::span<const std::uint8_t> codes);
 
 // The code of a character box's character, or nothing when the character set
 // has no such character.

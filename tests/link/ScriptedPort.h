@@ -15,10 +15,12 @@ public:
     // ---- the script
     QStringList listed;
     vez::PortFailure openFailure = vez::PortFailure::None;
-    QByteArray waitingAtOpen; // input that is already waiting when the port opens
-    int drainFailsAtByte = 0; // the n-th byte sent (from 1) does not leave the driver
-    int linkLostAtByte = 0;   // the line hangs up as the n-th byte is sent
-    qint64 linkLostAtMs = -1; // the line hangs up at this time during a wait
+    QByteArray waitingAtOpen;   // input that is already waiting when the port opens
+    int drainFailsAtByte = 0;   // the n-th byte sent (from 1) does not leave the driver
+    int linkLostAtByte = 0;     // the line hangs up as the n-th byte is sent
+    qint64 linkLostAtMs = -1;   // the line hangs up at this time during a wait
+    qint32 refusedBaudRate = 0; // open() at this rate fails as the adapter refuses it
+    qint64 stopAtMs = -1;       // someone asks the port to stop at this time during a wait
 
     // Arrives at this time after the port opened.
     void arriveAt(qint64 atMs, const QByteArray& bytes) { m_arrivals.push_back({atMs, bytes}); }
@@ -39,6 +41,12 @@ public:
     vez::PortError open(const QString& device, const vez::LineSettings& settings) override {
         if (openFailure != vez::PortFailure::None)
             return {openFailure, device, {}, {}, QStringLiteral("scripted failure")};
+        if (settings.baudRate == refusedBaudRate)
+            return {vez::PortFailure::UnsupportedSettings,
+                    device,
+                    {},
+                    {},
+                    QStringLiteral("scripted refusal")};
         m_open = true;
         m_linkError = {};
         ++openCount;
@@ -88,10 +96,14 @@ public:
             wake = std::min(wake, arrival.atMs);
         if (linkLostAtMs >= now)
             wake = std::min(wake, linkLostAtMs);
+        if (stopAtMs >= now)
+            wake = std::min(wake, stopAtMs);
         now = wake;
         deliverDue();
         if (linkLostAtMs >= 0 && now >= linkLostAtMs)
             loseLink();
+        if (stopAtMs >= 0 && now >= stopAtMs)
+            requestStop();
     }
 
     vez::PortError linkError() const override { return m_linkError; }

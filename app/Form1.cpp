@@ -2,6 +2,7 @@
 
 #include "CharacterEditor.h"
 #include "DisplayPreview.h"
+#include "FindDisplayDialog.h"
 #include "HexText.h"
 #include "Link.h"
 #include "MessageGrid.h"
@@ -76,7 +77,9 @@ Form1::Form1(Services services, QWidget* parent)
     , m_dialogs(std::move(services.dialogs))
     , m_port(std::move(services.port))
     , m_today(std::move(services.today))
-    , m_detectPorts(std::move(services.detectPorts)) {
+    , m_detectPorts(std::move(services.detectPorts))
+    , m_searchablePorts(std::move(services.searchablePorts))
+    , m_searchServices(std::move(services.search)) {
     if (!m_dialogs)
         m_dialogs = std::make_unique<WidgetDialogs>(this);
     if (!m_port)
@@ -88,6 +91,10 @@ Form1::Form1(Services services, QWidget* parent)
     if (!m_detectPorts)
         m_detectPorts = [] {
             return detectPorts();
+        };
+    if (!m_searchablePorts)
+        m_searchablePorts = [] {
+            return searchablePorts();
         };
 
     setObjectName(QStringLiteral("Form1"));
@@ -261,6 +268,7 @@ void Form1::connectHandlers() {
     connect(GetSetting, &QPushButton::clicked, this, &Form1::GetSetting_Click);
     connect(Save, &QPushButton::clicked, this, &Form1::Save_Click);
     connect(Load, &QPushButton::clicked, this, &Form1::Load_Click);
+    connect(Comm, &PortBox::findDisplayRequested, this, &Form1::findDisplay);
 
     // An option runs its handler when it becomes selected, by a click or from code.
     auto onSelected = [this](QAbstractButton* option, void (Form1::*handler)()) {
@@ -542,6 +550,21 @@ void Form1::GetSetting_Click() {
     m_dialogs->message(readBackOutcomeMessage(result, choice));
     if (succeeded)
         showImageInControls();
+}
+
+void Form1::findDisplay() {
+    // While it searches the dialog keeps the window from starting a transaction.
+    if (TransactionGuard::isActive())
+        return;
+    auto* dialog = new FindDisplayDialog(m_searchablePorts(), m_searchServices, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (const auto& chosen = dialog->choice()) {
+            Comm->showPort(chosen->port);
+            Baud->setCurrentText(chosen->lineSettings);
+        }
+    });
+    dialog->open();
 }
 
 // ---- settings files -----------------------------------------------------------

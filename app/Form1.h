@@ -12,6 +12,7 @@
 #include "ValueTables.h"
 
 #include "DetectedPorts.h"
+#include "DisplaySearch.h"
 
 #include <QDate>
 #include <QString>
@@ -50,6 +51,9 @@ public:
         std::function<QDate()> today;
         // The serial ports the system lists now.
         std::function<QList<DetectedPort>()> detectPorts;
+        // The ports "Find the display…" offers to search, and how it searches.
+        std::function<QList<DetectedPort>()> searchablePorts;
+        DisplaySearch::Services search;
     };
 
     Form1();
@@ -89,6 +93,10 @@ public slots:
     void Save_Click();
     void Load_Click();
 
+    // Opens "Find the display", unless a transaction runs; its "Use" fills
+    // Com Port Select and Buad Rate.
+    void findDisplay();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -126,6 +134,8 @@ private:
     std::unique_ptr<Port> m_port;
     std::function<QDate()> m_today;
     std::function<QList<DetectedPort>()> m_detectPorts;
+    std::function<QList<DetectedPort>()> m_searchablePorts;
+    DisplaySearch::Services m_searchServices;
 
     // Top band.
     QGroupBox* Frame3 = nullptr;

@@ -10,6 +10,7 @@ namespace vez {
 namespace {
 
 constexpr int SummaryRole = Qt::UserRole + 1;
+constexpr int FindEntryRole = Qt::UserRole + 2;
 
 // Draws a detected entry as its name over its description in a lighter face.
 class PortEntryDelegate final : public QStyledItemDelegate {
@@ -68,11 +69,14 @@ private:
 
 } // namespace
 
+const QString PortBox::FindDisplayEntry = QStringLiteral("Find the display\u2026");
+
 PortBox::PortBox(Detector detect, QWidget* parent)
     : QComboBox(parent)
     , m_detect(std::move(detect)) {
     setItemDelegate(new PortEntryDelegate(this));
     connect(this, &QComboBox::currentTextChanged, this, &PortBox::describeCurrentEntry);
+    connect(this, &QComboBox::activated, this, &PortBox::entryChosen);
 }
 
 void PortBox::refreshDetectedPorts() {
@@ -89,19 +93,71 @@ void PortBox::refreshDetectedPorts() {
         setItemData(count() - 1, port.summary(), SummaryRole);
     }
 
-    if (const int entry = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive); entry >= 0)
-        setCurrentIndex(entry);
-    else
-        setEditText(text);
+    showPort(text);
 
     // The open list is as wide as its widest entry; the box keeps its own width.
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + 4);
     describeCurrentEntry();
 }
 
+void PortBox::showPort(const QString& text) {
+    if (const int entry = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive); entry >= 0)
+        setCurrentIndex(entry);
+    else
+        setEditText(text);
+}
+
 void PortBox::showPopup() {
+    m_textBeforePopup = currentText();
     refreshDetectedPorts();
+    addFindEntry();
     QComboBox::showPopup();
+}
+
+void PortBox::hidePopup() {
+    QComboBox::hidePopup();
+    // The list reports the entry it was closed on only after this: an entry
+    // that is about to be chosen must still be there.
+    if (hasFindEntry() && view()->currentIndex().row() == count() - 1)
+        QMetaObject::invokeMethod(this, &PortBox::removeFindEntry, Qt::QueuedConnection);
+    else
+        removeFindEntry();
+}
+
+void PortBox::addFindEntry() {
+    addItem(FindDisplayEntry);
+    const int entry = count() - 1;
+    const QString what =
+        tr("Tries the ports for a display at 9600,n,8,1 and 19200,n,8,1 and fills in both boxes");
+    setItemData(entry, true, FindEntryRole);
+    setItemData(entry, what, SummaryRole);
+    setItemData(entry, what, Qt::ToolTipRole);
+    QFont font = this->font();
+    font.setItalic(true);
+    setItemData(entry, font, Qt::FontRole);
+    view()->setMinimumWidth(
+        qMax(view()->minimumWidth(), view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + 4));
+}
+
+bool PortBox::hasFindEntry() const {
+    return count() > 0 && itemData(count() - 1, FindEntryRole).toBool();
+}
+
+void PortBox::removeFindEntry() {
+    if (!hasFindEntry())
+        return;
+    const bool chosen = currentIndex() == count() - 1;
+    removeItem(count() - 1);
+    if (chosen)
+        showPort(m_textBeforePopup);
+}
+
+void PortBox::entryChosen(int index) {
+    if (!itemData(index, FindEntryRole).toBool())
+        return;
+    removeFindEntry();
+    // Asked once the list has finished with the choice.
+    QMetaObject::invokeMethod(this, &PortBox::findDisplayRequested, Qt::QueuedConnection);
 }
 
 // A long stable name does not fit the box: its tooltip tells all.

@@ -4,7 +4,9 @@
 // system lists, read again each time the list opens so that an adapter plugged
 // in meanwhile shows up and an unplugged one goes. Each detected entry carries
 // its description (maker, product, USB ids, serial number, device node) in its
-// tooltip and on a second line of the open list.
+// tooltip and on a second line of the open list. While the list is open, its
+// last entry, "Find the display…", asks for a search of the ports instead of
+// naming one; choosing it leaves the text in the box as it was.
 
 #include "DetectedPorts.h"
 
@@ -29,13 +31,28 @@ public:
     // the box, chosen or typed, stays as it is.
     void refreshDetectedPorts();
 
+    // Shows the port: its entry when it has one, otherwise the text as typed.
+    void showPort(const QString& text);
+
     void showPopup() override;
+    void hidePopup() override;
+
+    static const QString FindDisplayEntry;
+
+signals:
+    // "Find the display…" was chosen from the open list.
+    void findDisplayRequested();
 
 private:
     void describeCurrentEntry();
+    void addFindEntry();
+    void removeFindEntry();
+    bool hasFindEntry() const;
+    void entryChosen(int index);
 
     Detector m_detect;
     int m_fixedEntries = 0;
+    QString m_textBeforePopup;
 };
 
 } // namespace vez

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace vez {
 
@@ -42,20 +43,41 @@ bool isUserInput(QEvent::Type type) {
 
 TransactionGuard::TransactionGuard(QWidget* window)
     : m_window(window) {
+    ++s_active;
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
+TransactionGuard::TransactionGuard(QWidget* window, QWidget* answering)
+    : m_window(window)
+    , m_answering(answering) {
+    ++s_active;
+    qApp->installEventFilter(this);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
 TransactionGuard::~TransactionGuard() {
+    --s_active;
     QApplication::restoreOverrideCursor();
     qApp->removeEventFilter(this);
     if (m_closeRequested && m_window)
         QMetaObject::invokeMethod(m_window, &QWidget::close, Qt::QueuedConnection);
 }
 
+bool TransactionGuard::answers(QObject* watched) const {
+    if (!m_answering)
+        return false;
+    // Input reaches the dialog's window first, then the widget in it.
+    if (auto* widget = qobject_cast<QWidget*>(watched))
+        return widget->window() == m_answering;
+    if (auto* window = qobject_cast<QWindow*>(watched))
+        return window == m_answering->windowHandle();
+    return false;
+}
+
 bool TransactionGuard::eventFilter(QObject* watched, QEvent* event) {
     if (isUserInput(event->type()))
-        return true;
+        return !answers(watched);
     if (event->type() == QEvent::Close && watched == m_window) {
         m_closeRequested = true;
         event->ignore();

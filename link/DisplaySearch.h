@@ -39,6 +39,11 @@ public:
     bool isRunning() const { return m_workers.isRunning(); }
     // One per port of the last start, in its order; complete once finished().
     const QList<ProbeResult>& results() const { return m_results; }
+    // The program that holds the device now, as the search sees it: such a
+    // port is reported busy and left alone.
+    std::optional<PortFindings> holderOf(const QString& device) const {
+        return m_services.findHolder(device);
+    }
 
     // Searches the ports and returns once all have ended; the calling thread
     // waits in its event loop meanwhile, where the signals reach it.

@@ -1,0 +1,221 @@
+#include "FindDisplayDialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vez {
+
+namespace {
+
+enum Column { PortColumn, DescriptionColumn, ResultColumn };
+
+QString resultText(const ProbeResult& result) {
+    QString verdict = probeVerdict(result.outcome);
+    verdict[0] = verdict[0].toUpper();
+    return QStringLiteral("%1: %2").arg(verdict, describeProbeResult(result));
+}
+
+void showResultText(QTreeWidgetItem* item, const QString& text) {
+    item->setText(ResultColumn, text);
+    item->setToolTip(ResultColumn, text);
+}
+
+} // namespace
+
+const QString FindDisplayDialog::Title = QStringLiteral("Find the display");
+
+FindDisplayDialog::FindDisplayDialog(const QList<DetectedPort>& ports,
+                                     DisplaySearch::Services services, QWidget* parent)
+    : QDialog(parent)
+    , m_ports(ports)
+    , m_search(std::move(services))
+    , m_found(std::size_t(ports.size())) {
+    setObjectName(QStringLiteral("FindDisplayDialog"));
+    setWindowTitle(Title);
+
+    const QString rates = probedLineSettings().join(QStringLiteral(" and then at "));
+    auto* intro = new QLabel(
+        tr("The search sends the read request, which changes nothing in a display, to each "
+           "ticked port at %1, and shows what answers. A device that is no display (a receipt "
+           "printer, a scanner, a modem) gets these two bytes too: tick only the ports where the "
+           "display may be.")
+            .arg(rates),
+        this);
+    intro->setObjectName(QStringLiteral("FindIntro"));
+    intro->setWordWrap(true);
+    setAccessibleDescription(intro->text());
+
+    m_portList = new QTreeWidget(this);
+    m_portList->setObjectName(QStringLiteral("PortList"));
+    m_portList->setAccessibleName(tr("Ports to search"));
+    m_portList->setHeaderLabels({tr("Port"), tr("What it is"), tr("Result")});
+    m_portList->setRootIsDecorated(false);
+    m_portList->setWordWrap(true);
+    m_portList->setUniformRowHeights(false);
+    m_portList->setAllColumnsShowFocus(true);
+    for (const DetectedPort& port : m_ports) {
+        auto* item = new QTreeWidgetItem(m_portList, {port.name, port.summary(), QString()});
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setToolTip(PortColumn, port.name);
+        item->setToolTip(DescriptionColumn, port.summary());
+        // A port that another program holds is left alone unless ticked on purpose.
+        if (const std::optional<PortFindings> holder = m_search.holderOf(port.device)) {
+            item->setCheckState(PortColumn, Qt::Unchecked);
+            showResultText(item, resultText(busyPortResult(port.name, port.device, *holder)));
+        } else {
+            item->setCheckState(PortColumn, Qt::Checked);
+        }
+    }
+    m_portList->header()->setSectionResizeMode(QHeaderView::Interactive);
+    m_portList->header()->setStretchLastSection(true);
+    // Long stable names and descriptions wrap rather than push the result out of sight.
+    for (const auto& [column, widest] : {std::pair{PortColumn, 300}, {DescriptionColumn, 320}}) {
+        m_portList->resizeColumnToContents(column);
+        m_portList->setColumnWidth(column, qMin(m_portList->columnWidth(column) + 12, widest));
+    }
+    if (m_portList->topLevelItemCount() > 0)
+        m_portList->setCurrentItem(m_portList->topLevelItem(0));
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("FindSummary"));
+    m_summary->setWordWrap(true);
+    // Reachable with Tab, so that a screen reader reads what the search found.
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_summary->setFocusPolicy(Qt::TabFocus);
+    m_summary->setAccessibleName(tr("Search result"));
+    m_summary->setText(m_ports.isEmpty()
+                           ? tr("The system lists no serial port. Plug the USB serial adapter "
+                                "in, or type the device into Com Port Select.")
+                           : tr("Tick the ports to search and press Search."));
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_searchButton = buttons->addButton(tr("&Search"), QDialogButtonBox::ActionRole);
+    m_searchButton->setObjectName(QStringLiteral("SearchButton"));
+    m_useButton = buttons->addButton(tr("&Use"), QDialogButtonBox::AcceptRole);
+    m_useButton->setObjectName(QStringLiteral("UseButton"));
+    m_cancelButton = buttons->addButton(QDialogButtonBox::Cancel);
+    m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
+    m_searchButton->setDefault(true);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(intro);
+    column->addWidget(m_portList, 1);
+    column->addWidget(m_summary);
+    column->addWidget(buttons);
+    resize(900, 360);
+
+    connect(m_searchButton, &QPushButton::clicked, this, &FindDisplayDialog::startSearch);
+    connect(m_useButton, &QPushButton::clicked, this, &FindDisplayDialog::useChosen);
+    connect(m_cancelButton, &QPushButton::clicked, this, &FindDisplayDialog::reject);
+    connect(m_portList, &QTreeWidget::currentItemChanged, this,
+            &FindDisplayDialog::updateButtons);
+    connect(m_portList, &QTreeWidget::itemChanged, this, &FindDisplayDialog::updateButtons);
+    connect(m_portList, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (chosenDisplay())
+            useChosen();
+    });
+    connect(&m_search, &DisplaySearch::progress, this, &FindDisplayDialog::showProgress);
+    connect(&m_search, &DisplaySearch::portFinished, this, &FindDisplayDialog::showResult);
+    connect(&m_search, &DisplaySearch::finished, this, &FindDisplayDialog::searchEnded);
+    updateButtons();
+}
+
+FindDisplayDialog::~FindDisplayDialog() = default;
+
+void FindDisplayDialog::reject() {
+    m_search.stop();
+    m_windowClosed.reset();
+    QDialog::reject();
+}
+
+void FindDisplayDialog::startSearch() {
+    QList<PortTarget> targets;
+    m_rowOfSearched.clear();
+    std::fill(m_found.begin(), m_found.end(), std::nullopt);
+    for (int row = 0; row < m_portList->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = m_portList->topLevelItem(row);
+        if (item->checkState(PortColumn) != Qt::Checked) {
+            if (!m_search.holderOf(m_ports.at(row).device))
+                showResultText(item, tr("Not searched"));
+            continue;
+        }
+        showResultText(item, tr("Waiting to start"));
+        targets.append({m_ports.at(row).name, m_ports.at(row).device});
+        m_rowOfSearched.push_back(row);
+    }
+    if (targets.isEmpty()) {
+        m_summary->setText(tr("No port is ticked: tick the ports to search."));
+        return;
+    }
+    m_summary->setText(targets.size() == 1 ? tr("Searching 1 port…")
+                                           : tr("Searching %1 ports…").arg(targets.size()));
+    if (parentWidget())
+        m_windowClosed = std::make_unique<TransactionGuard>(parentWidget()->window(), this);
+    m_search.start(targets);
+    updateButtons();
+}
+
+void FindDisplayDialog::showProgress(int index, const ProbeProgress& progress) {
+    showResultText(m_portList->topLevelItem(m_rowOfSearched.at(std::size_t(index))),
+              describeProbeProgress(progress));
+}
+
+void FindDisplayDialog::showResult(int index, const ProbeResult& result) {
+    const int row = m_rowOfSearched.at(std::size_t(index));
+    showResultText(m_portList->topLevelItem(row), resultText(result));
+    if (result.found())
+        m_found.at(std::size_t(row)) = result;
+}
+
+void FindDisplayDialog::searchEnded() {
+    m_windowClosed.reset();
+    QStringList found;
+    int firstFound = -1;
+    for (int row = 0; row < int(m_found.size()); ++row) {
+        if (!m_found.at(std::size_t(row)))
+            continue;
+        if (firstFound < 0)
+            firstFound = row;
+        found.append(QStringLiteral("%1: %2").arg(
+            m_ports.at(row).name, describeProbeResult(*m_found.at(std::size_t(row)))));
+    }
+    if (found.isEmpty()) {
+        m_summary->setText(tr("No display answered. Check that it is connected and switched "
+                              "on, and tick the port it is on."));
+    } else {
+        const QString count = found.size() == 1
+                                  ? tr("Found 1 display")
+                                  : tr("Found %1 displays").arg(found.size());
+        m_summary->setText(count + QStringLiteral(": ") + found.join(QStringLiteral("; ")) +
+                           tr(". Choose one and press Use to take its port and line settings."));
+        m_portList->setCurrentItem(m_portList->topLevelItem(firstFound));
+    }
+    updateButtons();
+}
+
+std::optional<FindDisplayDialog::Choice> FindDisplayDialog::chosenDisplay() const {
+    const int row = m_portList->indexOfTopLevelItem(m_portList->currentItem());
+    if (row < 0 || !m_found.at(std::size_t(row)))
+        return std::nullopt;
+    return Choice{m_ports.at(row).name, m_found.at(std::size_t(row))->lineSettings};
+}
+
+void FindDisplayDialog::updateButtons() {
+    const bool searching = m_search.isRunning();
+    m_searchButton->setEnabled(!searching && !m_ports.isEmpty());
+    m_useButton->setEnabled(!searching && chosenDisplay().has_value());
+}
+
+void FindDisplayDialog::useChosen() {
+    m_choice = chosenDisplay();
+    if (m_choice)
+        accept();
+}
+
+} // namespace vez

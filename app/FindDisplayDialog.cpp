@@ -14,16 +14,36 @@ namespace vez {
 namespace {
 
 enum Column { PortColumn, DescriptionColumn, ResultColumn };
+// The whole of a port's result; the list shows it in short.
+constexpr int FullResultRole = Qt::UserRole;
 
-QString resultText(const ProbeResult& result) {
-    QString verdict = probeVerdict(result.outcome);
-    verdict[0] = verdict[0].toUpper();
-    return QStringLiteral("%1: %2").arg(verdict, describeProbeResult(result));
+QString capitalized(QString text) {
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
 }
 
-void showResultText(QTreeWidgetItem* item, const QString& text) {
-    item->setText(ResultColumn, text);
-    item->setToolTip(ResultColumn, text);
+// "Found at 19200,n,8,1: "SHOP 7"", "No display", "Busy", ….
+QString shortResult(const ProbeResult& result) {
+    if (result.found())
+        return QStringLiteral("Found at %1: \"%2\"")
+            .arg(result.lineSettings, welcomeMessage1Text(result.record));
+    return capitalized(probeVerdict(result.outcome));
+}
+
+QString fullResult(const ProbeResult& result) {
+    return QStringLiteral("%1: %2").arg(capitalized(probeVerdict(result.outcome)),
+                                        describeProbeResult(result));
+}
+
+void showResult(QTreeWidgetItem* item, const QString& shortText, const QString& fullText) {
+    item->setText(ResultColumn, shortText);
+    item->setToolTip(ResultColumn, fullText);
+    item->setData(ResultColumn, FullResultRole, fullText);
+}
+
+void showResult(QTreeWidgetItem* item, const QString& text) {
+    showResult(item, text, text);
 }
 
 } // namespace
@@ -56,9 +76,9 @@ FindDisplayDialog::FindDisplayDialog(const QList<DetectedPort>& ports,
     m_portList->setAccessibleName(tr("Ports to search"));
     m_portList->setHeaderLabels({tr("Port"), tr("What it is"), tr("Result")});
     m_portList->setRootIsDecorated(false);
-    m_portList->setWordWrap(true);
-    m_portList->setUniformRowHeights(false);
     m_portList->setAllColumnsShowFocus(true);
+    // A stable name ends in what tells two adapters apart.
+    m_portList->setTextElideMode(Qt::ElideMiddle);
     for (const DetectedPort& port : m_ports) {
         auto* item = new QTreeWidgetItem(m_portList, {port.name, port.summary(), QString()});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -67,20 +87,25 @@ FindDisplayDialog::FindDisplayDialog(const QList<DetectedPort>& ports,
         // A port that another program holds is left alone unless ticked on purpose.
         if (const std::optional<PortFindings> holder = m_search.holderOf(port.device)) {
             item->setCheckState(PortColumn, Qt::Unchecked);
-            showResultText(item, resultText(busyPortResult(port.name, port.device, *holder)));
+            const ProbeResult busy = busyPortResult(port.name, port.device, *holder);
+            showResult(item, shortResult(busy), fullResult(busy));
         } else {
             item->setCheckState(PortColumn, Qt::Checked);
         }
     }
-    m_portList->header()->setSectionResizeMode(QHeaderView::Interactive);
     m_portList->header()->setStretchLastSection(true);
-    // Long stable names and descriptions wrap rather than push the result out of sight.
-    for (const auto& [column, widest] : {std::pair{PortColumn, 300}, {DescriptionColumn, 320}}) {
+    for (const auto& [column, widest] : {std::pair{PortColumn, 260}, {DescriptionColumn, 420}}) {
         m_portList->resizeColumnToContents(column);
         m_portList->setColumnWidth(column, qMin(m_portList->columnWidth(column) + 12, widest));
     }
-    if (m_portList->topLevelItemCount() > 0)
-        m_portList->setCurrentItem(m_portList->topLevelItem(0));
+
+    // The whole of the chosen port's description and result.
+    m_details = new QLabel(this);
+    m_details->setObjectName(QStringLiteral("PortDetails"));
+    m_details->setWordWrap(true);
+    m_details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_details->setFocusPolicy(Qt::TabFocus);
+    m_details->setAccessibleName(tr("Chosen port"));
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("FindSummary"));
@@ -106,24 +131,26 @@ FindDisplayDialog::FindDisplayDialog(const QList<DetectedPort>& ports,
     auto* column = new QVBoxLayout(this);
     column->addWidget(intro);
     column->addWidget(m_portList, 1);
+    column->addWidget(m_details);
     column->addWidget(m_summary);
     column->addWidget(buttons);
-    resize(900, 360);
+    resize(1000, 380);
 
     connect(m_searchButton, &QPushButton::clicked, this, &FindDisplayDialog::startSearch);
     connect(m_useButton, &QPushButton::clicked, this, &FindDisplayDialog::useChosen);
     connect(m_cancelButton, &QPushButton::clicked, this, &FindDisplayDialog::reject);
-    connect(m_portList, &QTreeWidget::currentItemChanged, this,
-            &FindDisplayDialog::updateButtons);
-    connect(m_portList, &QTreeWidget::itemChanged, this, &FindDisplayDialog::updateButtons);
+    connect(m_portList, &QTreeWidget::currentItemChanged, this, &FindDisplayDialog::updateChosen);
+    connect(m_portList, &QTreeWidget::itemChanged, this, &FindDisplayDialog::updateChosen);
     connect(m_portList, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (chosenDisplay())
             useChosen();
     });
     connect(&m_search, &DisplaySearch::progress, this, &FindDisplayDialog::showProgress);
-    connect(&m_search, &DisplaySearch::portFinished, this, &FindDisplayDialog::showResult);
+    connect(&m_search, &DisplaySearch::portFinished, this, &FindDisplayDialog::showPortResult);
     connect(&m_search, &DisplaySearch::finished, this, &FindDisplayDialog::searchEnded);
-    updateButtons();
+    if (m_portList->topLevelItemCount() > 0)
+        m_portList->setCurrentItem(m_portList->topLevelItem(0));
+    updateChosen();
 }
 
 FindDisplayDialog::~FindDisplayDialog() = default;
@@ -142,10 +169,10 @@ void FindDisplayDialog::startSearch() {
         QTreeWidgetItem* item = m_portList->topLevelItem(row);
         if (item->checkState(PortColumn) != Qt::Checked) {
             if (!m_search.holderOf(m_ports.at(row).device))
-                showResultText(item, tr("Not searched"));
+                showResult(item, tr("Not searched"));
             continue;
         }
-        showResultText(item, tr("Waiting to start"));
+        showResult(item, tr("Waiting to start"));
         targets.append({m_ports.at(row).name, m_ports.at(row).device});
         m_rowOfSearched.push_back(row);
     }
@@ -158,19 +185,23 @@ void FindDisplayDialog::startSearch() {
     if (parentWidget())
         m_windowClosed = std::make_unique<TransactionGuard>(parentWidget()->window(), this);
     m_search.start(targets);
-    updateButtons();
+    updateChosen();
 }
 
 void FindDisplayDialog::showProgress(int index, const ProbeProgress& progress) {
-    showResultText(m_portList->topLevelItem(m_rowOfSearched.at(std::size_t(index))),
-              describeProbeProgress(progress));
+    QTreeWidgetItem* item = m_portList->topLevelItem(m_rowOfSearched.at(std::size_t(index)));
+    showResult(item, describeProbeProgress(progress));
+    if (item == m_portList->currentItem())
+        updateChosen();
 }
 
-void FindDisplayDialog::showResult(int index, const ProbeResult& result) {
+void FindDisplayDialog::showPortResult(int index, const ProbeResult& result) {
     const int row = m_rowOfSearched.at(std::size_t(index));
-    showResultText(m_portList->topLevelItem(row), resultText(result));
+    showResult(m_portList->topLevelItem(row), shortResult(result), fullResult(result));
     if (result.found())
         m_found.at(std::size_t(row)) = result;
+    if (row == m_portList->indexOfTopLevelItem(m_portList->currentItem()))
+        updateChosen();
 }
 
 void FindDisplayDialog::searchEnded() {
@@ -182,21 +213,21 @@ void FindDisplayDialog::searchEnded() {
             continue;
         if (firstFound < 0)
             firstFound = row;
-        found.append(QStringLiteral("%1: %2").arg(
-            m_ports.at(row).name, describeProbeResult(*m_found.at(std::size_t(row)))));
+        found.append(QStringLiteral("%1 at %2")
+                         .arg(m_ports.at(row).name, m_found.at(std::size_t(row))->lineSettings));
     }
     if (found.isEmpty()) {
         m_summary->setText(tr("No display answered. Check that it is connected and switched "
                               "on, and tick the port it is on."));
     } else {
-        const QString count = found.size() == 1
-                                  ? tr("Found 1 display")
-                                  : tr("Found %1 displays").arg(found.size());
+        const QString count =
+            found.size() == 1 ? tr("Found 1 display") : tr("Found %1 displays").arg(found.size());
         m_summary->setText(count + QStringLiteral(": ") + found.join(QStringLiteral("; ")) +
                            tr(". Choose one and press Use to take its port and line settings."));
         m_portList->setCurrentItem(m_portList->topLevelItem(firstFound));
+        m_useButton->setDefault(true);
     }
-    updateButtons();
+    updateChosen();
 }
 
 std::optional<FindDisplayDialog::Choice> FindDisplayDialog::chosenDisplay() const {
@@ -206,10 +237,21 @@ std::optional<FindDisplayDialog::Choice> FindDisplayDialog::chosenDisplay() cons
     return Choice{m_ports.at(row).name, m_found.at(std::size_t(row))->lineSettings};
 }
 
-void FindDisplayDialog::updateButtons() {
+void FindDisplayDialog::updateChosen() {
     const bool searching = m_search.isRunning();
     m_searchButton->setEnabled(!searching && !m_ports.isEmpty());
     m_useButton->setEnabled(!searching && chosenDisplay().has_value());
+
+    const QTreeWidgetItem* item = m_portList->currentItem();
+    if (!item) {
+        m_details->clear();
+        return;
+    }
+    const QString result = item->data(ResultColumn, FullResultRole).toString();
+    m_details->setText(
+        QStringLiteral("%1 (%2)%3")
+            .arg(item->text(PortColumn), item->text(DescriptionColumn),
+                 result.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + result));
 }
 
 void FindDisplayDialog::useChosen() {

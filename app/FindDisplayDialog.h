@@ -47,9 +47,10 @@ public:
 private:
     void startSearch();
     void showProgress(int index, const ProbeProgress& progress);
-    void showResult(int index, const ProbeResult& result);
+    void showPortResult(int index, const ProbeResult& result);
     void searchEnded();
-    void updateButtons();
+    // The buttons and the details line follow the port chosen in the list.
+    void updateChosen();
     void useChosen();
     std::optional<Choice> chosenDisplay() const;
 
@@ -57,11 +58,12 @@ private:
     DisplaySearch m_search;
     // While it searches, the window behind takes no input: no transaction starts.
     std::unique_ptr<TransactionGuard> m_windowClosed;
-    std::vector<int> m_rowOfSearched; // the row of each port of the search under way
+    std::vector<int> m_rowOfSearched;                // the row of each port of the search under way
     std::vector<std::optional<ProbeResult>> m_found; // per row: the display found there
     std::optional<Choice> m_choice;
 
     QTreeWidget* m_portList = nullptr;
+    QLabel* m_details = nullptr;
     QLabel* m_summary = nullptr;
     QPushButton* m_searchButton = nullptr;
     QPushButton* m_useButton = nullptr;

@@ -1,8 +1,12 @@
 // Measures the link over a pseudo-terminal, with the display emulator answering
 // at once: (a) how long a whole download exchange takes compared with the time
-// its bytes need on a 9600 baud line, and (b) how much CPU a read-back spends
-// while the display stays silent for the whole time limit.
+// its bytes need on a 9600 baud line, (b) how much CPU a read-back spends
+// while the display stays silent for the whole time limit, (c) downloads to
+// several displays at once, (e) what the probe for the display waits against
+// what a display needs, and (f) how soon a search finds a display among
+// silent ports.
 
+#include "DisplaySearch.h"
 #include "EmulatorProcess.h"
 #include "Link.h"
 #include "PortRun.h"
@@ -222,6 +226,154 @@ bool measureConcurrentDownloads(const QString& emulator, int runs) {
     return passed;
 }
 
+struct AnswerTimes {
+    std::vector<double>
+        firstByteMs; // from the request's last byte leaving to the first answer byte
+    std::vector<double> wholeReplyMs; // from there to the 127th byte
+};
+
+// The read request to an emulated display that answers at its own rate, its
+// bytes paced as on the line.
+std::optional<AnswerTimes> timeReadRequests(const QString& emulator, int rate, int runs) {
+    EmulatorProcess display(emulator, {"--rate", QString::number(rate)});
+    if (display.device().isEmpty())
+        return std::nullopt;
+    SerialPort port;
+    LineSettings settings;
+    settings.baudRate = rate;
+    if (port.open(display.device(), settings).failed())
+        return std::nullopt;
+    AnswerTimes times;
+    for (int run = -3; run < runs; ++run) { // three runs to warm up
+        port.readAll();
+        port.sendByte(protocol::Escape);
+        port.sendByte(protocol::ReadRequest);
+        QElapsedTimer clock;
+        clock.start();
+        WaitForInput(port, 1, protocol::AnswerLimitMs);
+        const double firstMs = clock.nsecsElapsed() / 1e6;
+        WaitForInput(port, protocol::ReplySize, protocol::ReplyLimitMs);
+        const double wholeMs = clock.nsecsElapsed() / 1e6;
+        if (port.bytesWaiting() < protocol::ReplySize)
+            return std::nullopt;
+        if (run >= 0) {
+            times.firstByteMs.push_back(firstMs);
+            times.wholeReplyMs.push_back(wholeMs);
+        }
+    }
+    return times;
+}
+
+// The probe's waits against what a display needs: the first answer byte
+// (plus what a USB serial adapter adds) with room to spare, and the whole reply
+// within its line time and the margin.
+bool measureProbeWaits(const QString& emulator, int runs) {
+    constexpr double UsbLatencyMs = 2 * 16; // an adapter's latency timer, each way
+    constexpr double AnswerWaitFactor = 4;
+    print(QStringLiteral("(e) the read request to an emulated display answering at its rate, its "
+                         "bytes paced as on the line; %1 runs at each rate")
+              .arg(runs));
+    bool passed = true;
+    for (const int rate : {9600, 19200}) {
+        const auto times = timeReadRequests(emulator, rate, runs);
+        if (!times) {
+            print(QStringLiteral("    %1: the emulator did not answer").arg(rate));
+            return false;
+        }
+        std::vector<double> first = times->firstByteMs;
+        std::sort(first.begin(), first.end());
+        LineSettings settings;
+        settings.baudRate = rate;
+        const double replyWaitMs = lineTimeMs(protocol::ReplySize, settings) + probe::ReplyMarginMs;
+        const double slowestReply =
+            *std::max_element(times->wholeReplyMs.begin(), times->wholeReplyMs.end());
+        const bool answerFits =
+            probe::AnswerWaitMs >= AnswerWaitFactor * (first.back() + UsbLatencyMs);
+        const bool replyFits = slowestReply - first.back() <= replyWaitMs;
+        passed = passed && answerFits && replyFits;
+        print(QStringLiteral("    at %1 baud: first answer byte after median %2 ms, slowest %3 ms; "
+                             "whole reply after median %4 ms, slowest %5 ms")
+                  .arg(rate)
+                  .arg(first[first.size() / 2], 0, 'f', 2)
+                  .arg(first.back(), 0, 'f', 2)
+                  .arg(median(times->wholeReplyMs), 0, 'f', 1)
+                  .arg(slowestReply, 0, 'f', 1));
+        print(QStringLiteral("      answer wait %1 ms: at least %2 times the slowest answer and "
+                             "%3 ms of USB adapter latency: %4")
+                  .arg(probe::AnswerWaitMs)
+                  .arg(AnswerWaitFactor)
+                  .arg(UsbLatencyMs)
+                  .arg(verdict(answerFits)));
+        print(QStringLiteral("      reply wait %1 ms (its line time and %2 ms) holds the whole "
+                             "reply: %3")
+                  .arg(replyWaitMs)
+                  .arg(probe::ReplyMarginMs)
+                  .arg(verdict(replyFits)));
+    }
+    return passed;
+}
+
+// "vez470 find" and the window's search: one display at 19200 among four
+// ports, three of them silent.
+bool measureFindAmongSilentPorts(const QString& emulator, int runs) {
+    constexpr double FoundTargetMs = 2000;
+    std::vector<std::unique_ptr<EmulatorProcess>> ports;
+    QList<PortTarget> targets;
+    for (const QStringList& arguments : {QStringList{"--silent"}, QStringList{"--silent"},
+                                         QStringList{"--rate", "19200"}, QStringList{"--silent"}}) {
+        ports.push_back(std::make_unique<EmulatorProcess>(emulator, arguments));
+        if (ports.back()->device().isEmpty()) {
+            print(QStringLiteral("find: the emulator did not start"));
+            return false;
+        }
+        targets.append({ports.back()->device(), ports.back()->device()});
+    }
+    std::vector<double> foundMs;
+    std::vector<double> wholeMs;
+    for (int run = -1; run < runs; ++run) { // one round to warm up
+        DisplaySearch search;
+        QElapsedTimer clock;
+        double found = -1;
+        QObject::connect(&search, &DisplaySearch::portFinished,
+                         [&](int, const ProbeResult& result) {
+                             if (result.found())
+                                 found = clock.nsecsElapsed() / 1e6;
+                         });
+        clock.start();
+        const QList<ProbeResult> results = search.run(targets);
+        const double whole = clock.nsecsElapsed() / 1e6;
+        if (found < 0 || !results.at(2).found() ||
+            results.at(2).lineSettings != QStringLiteral("19200,n,8,1")) {
+            print(QStringLiteral("find: the display at 19200 was not found"));
+            return false;
+        }
+        if (run >= 0) {
+            foundMs.push_back(found);
+            wholeMs.push_back(whole);
+        }
+    }
+    const double slowestFound = *std::max_element(foundMs.begin(), foundMs.end());
+    const bool passed = slowestFound < FoundTargetMs;
+    print(QStringLiteral("(f) finding one display at 19200 among 4 ports, 3 of them silent "
+                         "(DisplaySearch, as vez470 find and the window's dialog); %1 runs")
+              .arg(runs));
+    print(QStringLiteral("    display found after median %1 ms, slowest %2 ms (target under %3 "
+                         "ms): %4")
+              .arg(median(foundMs), 0, 'f', 1)
+              .arg(slowestFound, 0, 'f', 1)
+              .arg(FoundTargetMs)
+              .arg(verdict(passed)));
+    print(QStringLiteral("    the whole search after median %1 ms, slowest %2 ms")
+              .arg(median(wholeMs), 0, 'f', 1)
+              .arg(*std::max_element(wholeMs.begin(), wholeMs.end()), 0, 'f', 1));
+    print(QStringLiteral("    against the probe's waits: %1 ms at 9600, where the display hears "
+                         "noise, then its reply at 19200 (%2 ms on the line); a silent port "
+                         "costs %1 ms at each rate")
+              .arg(probe::AnswerWaitMs)
+              .arg(lineTimeMs(protocol::ReplySize, LineSettings{19200})));
+    return passed;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -246,5 +398,9 @@ int main(int argc, char* argv[]) {
     const bool downloadPassed = measureDownload(parser.value("emulator"), runs);
     const bool readBackPassed = measureSilentReadBack(parser.value("emulator"));
     const bool concurrentPassed = measureConcurrentDownloads(parser.value("emulator"), runs);
-    return downloadPassed && readBackPassed && concurrentPassed ? 0 : 1;
+    const bool probePassed = measureProbeWaits(parser.value("emulator"), runs);
+    const bool findPassed =
+        measureFindAmongSilentPorts(parser.value("emulator"), std::max(1, runs / 5));
+    return downloadPassed && readBackPassed && concurrentPassed && probePassed && findPassed ? 0
+                                                                                             : 1;
 }

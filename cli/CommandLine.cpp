@@ -176,11 +176,11 @@ QString shellWord(const QString& text) {
 std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
                                                const ListedPortNames& listedPortNames) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Sets up VEZ-470 customer displays without the window: finds them on\n"
-                       "the serial ports, shows settings files (.vfd), downloads them into one\n"
-                       "or many displays at once with a pass or fail for each, reads displays\n"
-                       "back and verifies that they hold what a file holds."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Sets up VEZ-470 customer displays without the window: finds them on the\n"
+        "serial ports, shows settings files (.vfd), downloads them into one or many\n"
+        "displays at once with a pass or fail for each, reads displays back and\n"
+        "verifies that they hold what a file holds."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

@@ -19,11 +19,12 @@ namespace vez {
 
 namespace probe {
 
-// How long a display may take to begin its answer. The emulator answers
-// within a millisecond over a pseudo-terminal (vez470-bench, measure (e)); a
-// USB serial adapter adds up to 16 ms in each direction (its latency timer).
-// Eight times that leaves room for a slow display and a busy computer, and a
-// silent port still costs only this long per rate.
+// How long a display may take to begin its answer. Over a pseudo-terminal the
+// emulator's first byte comes 1.2 ms after the request (median; 4.3 ms at the
+// slowest of 50, vez470-bench measure (e)); a USB serial adapter adds up to
+// 16 ms in each direction (its latency timer). This is over six times both
+// together, room for a slow display and a busy computer, while a silent port
+// costs only this long per rate.
 inline constexpr int AnswerWaitMs = 250;
 // Once it has begun, the reply must be whole within the time its 127 bytes
 // take on the line at the rate tried (133 ms at 9600, 67 ms at 19200) and this.

@@ -1,8 +1,15 @@
-// Writes pictures of the window as a user sees it, one per tab, for the
-// README: vez470-window-shots <folder>. Run it under a real X server (Xvfb).
+// Writes pictures of the window as a user sees it, one per tab, and of its
+// port list and "Find the display" dialog, for the README:
+// vez470-window-shots <folder>. Run it under a real X server (Xvfb).
 
 #include "CharacterEditor.h"
+#include "FindDisplayDialog.h"
 #include "Form1.h"
+#include "PortBox.h"
+#include "SerialPort.h"
+#ifdef VEZ_EMULATOR_PATH
+#include "EmulatorProcess.h"
+#endif
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -130,6 +138,108 @@ bool savePortList(const QString& path) {
     return true;
 }
 
+#ifdef VEZ_EMULATOR_PATH
+
+// A serial port that opens the emulator standing in for a sample port's device.
+class StandInPort final : public vez::Port {
+public:
+    explicit StandInPort(QMap<QString, QString> standIns)
+        : m_standIns(std::move(standIns)) {}
+
+    QStringList listedPortNames() const override { return {}; }
+    vez::PortError open(const QString& device, const vez::LineSettings& settings) override {
+        return m_port.open(m_standIns.value(device, device), settings);
+    }
+    void close() override { m_port.close(); }
+    bool isOpen() const override { return m_port.isOpen(); }
+    vez::PortError sendByte(std::uint8_t byte) override { return m_port.sendByte(byte); }
+    int bytesWaiting() const override { return m_port.bytesWaiting(); }
+    QByteArray readAll() override { return m_port.readAll(); }
+    void waitForMoreInput(int limitMs) override { m_port.waitForMoreInput(limitMs); }
+    vez::PortError linkError() const override { return m_port.linkError(); }
+
+protected:
+    void wakeForStop() override { m_port.requestStop(); }
+
+private:
+    QMap<QString, QString> m_standIns;
+    vez::SerialPort m_port;
+};
+
+// "Find the display" after a search: a display at 19200 on one adapter, no
+// display on Com 1, and another adapter that a terminal program holds. The
+// emulator stands in for the devices.
+bool saveFindDisplay(const QString& path) {
+    QTemporaryDir folder;
+    const QString recordPath = folder.filePath(QStringLiteral("display.vfd"));
+    QByteArray record(126, '\0');
+    record[1] = 1; // the display talks at 19200
+    record[5] = 1;
+    record.replace(6, 20, "CAFE LUNA  TILL 2   ");
+    QFile file(recordPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size())
+        return false;
+    file.close();
+    const QString emulator = QStringLiteral(VEZ_EMULATOR_PATH);
+    EmulatorProcess display(emulator, {"--rate", "19200", "--record", recordPath});
+    EmulatorProcess silent(emulator, {"--silent"});
+    if (display.device().isEmpty() || silent.device().isEmpty())
+        return false;
+
+    QList<vez::DetectedPort> ports = sampleAdapters().mid(1);
+    ports.prepend({QStringLiteral("Com 1"), QStringLiteral("/dev/ttyS0"),
+                   vez::SystemSerialPort{QStringLiteral("ttyS0"),
+                                         QStringLiteral("/dev/ttyS0"),
+                                         QStringLiteral("16550A UART"),
+                                         {},
+                                         {},
+                                         {},
+                                         {}}});
+    const QMap<QString, QString> standIns{{QStringLiteral("/dev/ttyS0"), silent.device()},
+                                          {ports.at(1).device, display.device()}};
+    vez::Form1::Services services;
+    services.searchablePorts = [ports] {
+        return ports;
+    };
+    services.search.makePort = [standIns] {
+        return std::make_unique<StandInPort>(standIns);
+    };
+    const QString heldDevice = ports.at(2).device;
+    services.search.findHolder = [heldDevice](const QString& device) {
+        std::optional<vez::PortFindings> holder;
+        if (device == heldDevice) {
+            holder.emplace();
+            holder->cause = vez::PortFindings::Cause::HeldByProcess;
+            holder->processId = 2231;
+            holder->processName = QStringLiteral("minicom");
+        }
+        return holder;
+    };
+    vez::Form1 window(std::move(services));
+    window.move(0, 0);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    emit window.findChild<vez::PortBox*>(QStringLiteral("Comm"))->findDisplayRequested();
+    auto* dialog = window.findChild<vez::FindDisplayDialog*>();
+    if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+        return false;
+    dialog->move(40, 60);
+    dialog->findChild<QPushButton*>(QStringLiteral("SearchButton"))->click();
+    for (int waited = 0; dialog->isSearching() && waited < 5000; waited += 50)
+        QTest::qWait(50);
+    QTest::qWait(300);
+    const QPixmap shot = dialog->screen()->grabWindow(dialog->winId());
+    if (shot.isNull() || !shot.save(path)) {
+        std::fprintf(stderr, "window-shots: could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+#endif
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -164,5 +274,8 @@ int main(int argc, char* argv[]) {
     ok = save(window, folder.filePath(QStringLiteral("screenshot-welcome-msg-preview.png"))) && ok;
     window.hide();
     ok = savePortList(folder.filePath(QStringLiteral("screenshot-port-list.png"))) && ok;
+#ifdef VEZ_EMULATOR_PATH
+    ok = saveFindDisplay(folder.filePath(QStringLiteral("screenshot-find-display.png"))) && ok;
+#endif
     return ok ? 0 : 1;
 }

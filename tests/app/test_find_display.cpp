@@ -3,8 +3,8 @@
 // freezing the window, filling both boxes, leaving held ports alone, stopping
 // at once, and never running beside a transaction.
 
-#include "EmulatorProcess.h"
 #include "DisplayProbe.h"
+#include "EmulatorProcess.h"
 #include "FindDisplayDialog.h"
 #include "FormFixture.h"
 #include "PortBox.h"
@@ -26,8 +26,13 @@ const QString EmulatorPath = QStringLiteral(VEZ_EMULATOR_PATH);
 
 DetectedPort emulatedPort(const EmulatorProcess& emulator) {
     return {emulator.device(), emulator.device(),
-            SystemSerialPort{emulator.device().section(u'/', -1), emulator.device(),
-                             QStringLiteral("Display emulator"), {}, {}, {}, {}}};
+            SystemSerialPort{emulator.device().section(u'/', -1),
+                             emulator.device(),
+                             QStringLiteral("Display emulator"),
+                             {},
+                             {},
+                             {},
+                             {}}};
 }
 
 // A window whose search offers these ports; the holder of a device is what
@@ -108,13 +113,18 @@ private slots:
         QVERIFY2(form->dialogs->messages.isEmpty(), qPrintable(form->dialogs->messages.join('|')));
 
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->isSearching(), 3000);
-        QVERIFY2(list->topLevelItem(1)->text(2).startsWith(
-                     QStringLiteral("Found: a display at 19200,n,8,1, welcome message 1 "
-                                    "\"VFD DISPLAY VEZ-470 \"")),
-                 qPrintable(list->topLevelItem(1)->text(2)));
-        QVERIFY2(list->topLevelItem(0)->text(2).startsWith(QStringLiteral("No display: ")),
-                 qPrintable(list->topLevelItem(0)->text(2)));
+        QCOMPARE(list->topLevelItem(1)->text(2),
+                 QStringLiteral("Found at 19200,n,8,1: \"VFD DISPLAY VEZ-470 \""));
+        QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("No display"));
+        QCOMPARE(list->topLevelItem(0)->toolTip(2),
+                 QStringLiteral("No display: At 9600,n,8,1 no answer; at 19200,n,8,1 no answer."));
+        // The display found is chosen, and its whole result is told below the list.
         QCOMPARE(list->currentItem(), list->topLevelItem(1));
+        const QString details = dialog->findChild<QLabel*>(QStringLiteral("PortDetails"))->text();
+        QVERIFY2(
+            details.contains(QStringLiteral(
+                "Found: a display at 19200,n,8,1, welcome message 1 \"VFD DISPLAY VEZ-470 \"")),
+            qPrintable(details));
 
         dialogButton(dialog, "UseButton")->click();
         QCOMPARE(comm->currentText(), display.device());
@@ -136,8 +146,8 @@ private slots:
         holder.cause = PortFindings::Cause::HeldByProcess;
         holder.processId = 4242;
         holder.processName = QStringLiteral("minicom");
-        auto form = windowSearching({emulatedPort(silent), emulatedPort(held)},
-                                    {{held.device(), holder}});
+        auto form =
+            windowSearching({emulatedPort(silent), emulatedPort(held)}, {{held.device(), holder}});
         form->window->show();
         QVERIFY(QTest::qWaitForWindowExposed(form->window.get()));
         QPointer<FindDisplayDialog> dialog = openDialog(*form);
@@ -146,21 +156,22 @@ private slots:
         QTreeWidget* list = portList(dialog);
         QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Checked);
         QCOMPARE(list->topLevelItem(1)->checkState(0), Qt::Unchecked);
-        QVERIFY2(list->topLevelItem(1)->text(2).contains(
+        QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("Busy"));
+        QVERIFY2(list->topLevelItem(1)->toolTip(2).contains(
                      QStringLiteral("minicom (process 4242) holds it")),
-                 qPrintable(list->topLevelItem(1)->text(2)));
+                 qPrintable(list->topLevelItem(1)->toolTip(2)));
 
         QCOMPARE(list->accessibleName(), QStringLiteral("Ports to search"));
         for (const char* name : {"SearchButton", "UseButton", "CancelButton"}) {
             QPushButton* button = dialogButton(dialog, name);
             QVERIFY(button->focusPolicy() & Qt::TabFocus);
-            QVERIFY(!QAccessible::queryAccessibleInterface(button)
-                         ->text(QAccessible::Name)
-                         .isEmpty());
+            QVERIFY(
+                !QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty());
         }
         QVERIFY(list->focusPolicy() & Qt::TabFocus);
-        auto* summary = dialog->findChild<QLabel*>(QStringLiteral("FindSummary"));
-        QVERIFY(summary->focusPolicy() & Qt::TabFocus);
+        for (const char* label : {"FindSummary", "PortDetails"})
+            QVERIFY(dialog->findChild<QLabel*>(QString::fromLatin1(label))->focusPolicy() &
+                    Qt::TabFocus);
         // A tick is the keyboard's too.
         list->setFocus();
         list->setCurrentItem(list->topLevelItem(0));

@@ -319,6 +319,18 @@ private slots:
             << "does not exist";
         QTest::newRow("show of a short file")
             << QStringList{"show", "{dir}/short.vfd"} << 3 << "the file holds 125 bytes";
+        QTest::newRow("output under the reserved name")
+            << QStringList{"read-back", "--port", "{port}", "--output", "{dir}/VFD.vfd"} << 3
+            << "the name VFD.vfd is reserved";
+        QTest::newRow("find without ports")
+            << QStringList{"find"} << 2 << "find needs the ports to try: --port P, or --all";
+        QTest::newRow("find with --all and --port")
+            << QStringList{"find", "--all", "--port", "{port}"} << 2 << "not both";
+        QTest::newRow("find --yes without --all")
+            << QStringList{"find", "--port", "{port}", "--yes"} << 2 << "--yes confirms --all";
+        // Standard input is a pipe here: nobody could be asked.
+        QTest::newRow("find --all without a terminal or --yes")
+            << QStringList{"find", "--all"} << 2 << "Add --yes to try them all";
     }
 
     void badInputIsRefusedBeforeAnythingIsSent() {
@@ -344,6 +356,109 @@ private slots:
                  qPrintable(run.err));
         QVERIFY2(run.err.contains(error), qPrintable(run.err));
         // Not a byte reached the display.
+        QVERIFY(!display.waitForLog(QString(), 300));
+    }
+
+    // One run finds a display at 9600 and one at 19200, each at its rate, and
+    // tells a silent port and devices that are no display from them; a
+    // transaction that meets no answer points to the search.
+    void findTellsEachPortWhatAnswers() {
+        QByteArray shop = sampleRecord();
+        shop[1] = 1; // the display was switched to 19200
+        const QString shopRecord = path(QStringLiteral("find-shop.bin"));
+        QVERIFY(writeFile(shopRecord, shop));
+        struct Case {
+            QStringList emulatorArguments;
+            QString outcome;
+            QString line; // after the port's name
+        };
+        const std::array<Case, 5> cases = {{
+            {{"--rate", "9600"},
+             "found",
+             "found: a display at 9600,n,8,1, welcome message 1 \"VFD DISPLAY VEZ-470 \""},
+            {{"--rate", "19200", "--record", shopRecord},
+             "found",
+             "found: a display at 19200,n,8,1, welcome message 1 \"HELLO SHOP 12      \u240A\""},
+            {{"--silent"},
+             "no-display",
+             "no display: At 9600,n,8,1 no answer; at 19200,n,8,1 no answer."},
+            {{"--other-device", "reply"},
+             "no-display",
+             "no display: At 9600,n,8,1 9 bytes, fewer than the 127 of a settings record; at "
+             "19200,n,8,1 9 bytes, fewer than the 127 of a settings record."},
+            {{"--other-device", "stream"},
+             "no-display",
+             "no display: At 9600,n,8,1 bytes without end, as no display sends them; at "
+             "19200,n,8,1 bytes without end, as no display sends them."},
+        }};
+        std::vector<std::unique_ptr<EmulatorProcess>> devices;
+        QStringList arguments{"find"};
+        for (const Case& device : cases) {
+            devices.push_back(
+                std::make_unique<EmulatorProcess>(EmulatorPath, device.emulatorArguments));
+            QVERIFY(!devices.back()->device().isEmpty());
+            arguments << "--port" << devices.back()->device();
+        }
+
+        const Run run = vez470(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            QVERIFY2(run.out.contains(devices[i]->device() + QStringLiteral(": ") + cases[i].line +
+                                      u'\n'),
+                     qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("Found 2 displays on 5 ports:\n")),
+                 qPrintable(run.out));
+
+        const QList<QJsonObject> json = jsonLines(vez470(arguments << "--json").out);
+        QCOMPARE(json.size(), qsizetype(cases.size()));
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const auto found = std::find_if(json.begin(), json.end(), [&](const QJsonObject& o) {
+                return o["port"].toString() == devices[i]->device();
+            });
+            QVERIFY(found != json.end());
+            QCOMPARE((*found)["outcome"].toString(), cases[i].outcome);
+        }
+        const auto at19200 = std::find_if(json.begin(), json.end(), [&](const QJsonObject& o) {
+            return o["port"].toString() == devices[1]->device();
+        });
+        QCOMPARE((*at19200)["lineSettings"].toString(), QStringLiteral("19200,n,8,1"));
+        QCOMPARE((*at19200)["record"].toString().toLatin1(), shop.toHex().toUpper());
+        QCOMPARE((*at19200)["attempts"].toArray().size(), 2);
+
+        // The display at 19200 heard the request at 9600 as noise and answered nothing.
+        QVERIFY(devices[1]->waitForLog(QStringLiteral("noise to a display at 19200,n,8,1")));
+        for (const QString& line : devices[2]->log())
+            QCOMPARE(line, QStringLiteral("read-back: stayed silent"));
+
+        const Run readBack = vez470({"read-back", "--port", devices[2]->device()});
+        QCOMPARE(readBack.exitCode, 1);
+        QVERIFY2(readBack.out.contains(QStringLiteral("can't be open !! \"vez470 find --port %1\" "
+                                                      "also tries the display's other line rate.")
+                                           .arg(devices[2]->device())),
+                 qPrintable(readBack.out));
+    }
+
+    // A port that another program holds is reported with that program and not
+    // touched at all.
+    void findLeavesAHeldPortAlone() {
+        EmulatorProcess display(EmulatorPath);
+        QVERIFY(!display.device().isEmpty());
+        QProcess holder;
+        holder.start(QStringLiteral(VEZ_OPEN_PROBE_PATH), {"--hold", display.device()});
+        QVERIFY(holder.waitForReadyRead(5000));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+        const QString holderId = QString::number(holder.processId());
+
+        const Run run = vez470({"find", "--port", display.device()});
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(5000));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(
+            run.out.contains(QStringLiteral("%1: busy: The serial port %1 is in use by another "
+                                            "program: link_open_probe (process %2) holds it.")
+                                 .arg(display.device(), holderId)),
+            qPrintable(run.out));
         QVERIFY(!display.waitForLog(QString(), 300));
     }
 

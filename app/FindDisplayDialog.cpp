@@ -46,6 +46,17 @@ void showResult(QTreeWidgetItem* item, const QString& text) {
     showResult(item, text, text);
 }
 
+// A line of text that Tab reaches, so that a screen reader reads it out.
+QLabel* readableLabel(const QString& objectName, const QString& accessibleName, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::TabFocus);
+    label->setAccessibleName(accessibleName);
+    return label;
+}
+
 } // namespace
 
 const QString FindDisplayDialog::Title = QStringLiteral("Find the display");
@@ -99,21 +110,9 @@ FindDisplayDialog::FindDisplayDialog(const QList<DetectedPort>& ports,
         m_portList->setColumnWidth(column, qMin(m_portList->columnWidth(column) + 12, widest));
     }
 
-    // The whole of the chosen port's description and result.
-    m_details = new QLabel(this);
-    m_details->setObjectName(QStringLiteral("PortDetails"));
-    m_details->setWordWrap(true);
-    m_details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_details->setFocusPolicy(Qt::TabFocus);
-    m_details->setAccessibleName(tr("Chosen port"));
-
-    m_summary = new QLabel(this);
-    m_summary->setObjectName(QStringLiteral("FindSummary"));
-    m_summary->setWordWrap(true);
-    // Reachable with Tab, so that a screen reader reads what the search found.
-    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_summary->setFocusPolicy(Qt::TabFocus);
-    m_summary->setAccessibleName(tr("Search result"));
+    // The whole of the chosen port's description and result, and what the search found.
+    m_details = readableLabel(QStringLiteral("PortDetails"), tr("Chosen port"), this);
+    m_summary = readableLabel(QStringLiteral("FindSummary"), tr("Search result"), this);
     m_summary->setText(m_ports.isEmpty()
                            ? tr("The system lists no serial port. Plug the USB serial adapter "
                                 "in, or type the device into Com Port Select.")

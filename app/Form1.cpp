@@ -561,7 +561,8 @@ void Form1::findDisplay() {
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         if (const auto& chosen = dialog->choice()) {
             Comm->showPort(chosen->port);
-            Baud->setCurrentText(chosen->lineSettings);
+            // The rates searched are the entries of the list.
+            Baud->setCurrentIndex(Baud->findText(chosen->lineSettings));
         }
     });
     dialog->open();

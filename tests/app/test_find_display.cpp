@@ -129,6 +129,7 @@ private slots:
         dialogButton(dialog, "UseButton")->click();
         QCOMPARE(comm->currentText(), display.device());
         QCOMPARE(form->list(QStringLiteral("Baud"))->currentText(), QStringLiteral("19200,n,8,1"));
+        QCOMPARE(form->list(QStringLiteral("Baud"))->currentIndex(), 1);
         QVERIFY(form->dialogs->messages.isEmpty());
         // The silent port heard only read requests.
         for (const QString& line : silent.log())

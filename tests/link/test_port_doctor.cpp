@@ -132,6 +132,33 @@ private slots:
             ports[1].summary(),
             QStringLiteral("USB Serial (Maker), USB 0403:6001, serial A50285BI, /dev/ttyUSB0"));
         QCOMPARE(ports[0].summary(), Acm0); // nothing known but the node
+
+        // A search of every port tries the built-in ports the system lists too, as "Com n".
+        QStringList searchable;
+        for (const DetectedPort& port : searchablePorts(listed, system))
+            searchable.append(port.name + u'=' + port.device);
+        QCOMPARE(searchable, (QStringList{"Com 1=/dev/ttyS0", Acm0 + u'=' + Acm0,
+                                          StableUsb0 + u'=' + Usb0,
+                                          "/dev/ttyUSB10=/dev/ttyUSB10"}));
+    }
+
+    // A port that a running program has locked is held, found without opening
+    // it; a lock left by a program that has ended holds nothing.
+    void findsTheProgramThatHoldsAPort() {
+        QTemporaryDir dir;
+        FixtureSystem system(dir);
+        system.file(Usb0);
+        system.link(StableUsb0, QStringLiteral("../../ttyUSB0"));
+        QVERIFY(!findPortHolder(system, StableUsb0));
+
+        system.file(QStringLiteral("/var/lock/LCK..ttyUSB0"), "      4242\n");
+        QVERIFY(!findPortHolder(system, StableUsb0)); // no process 4242
+        system.process(4242, "minicom");
+        const std::optional<PortFindings> holder = findPortHolder(system, StableUsb0);
+        QVERIFY(holder);
+        QCOMPARE(holder->cause, Cause::HeldByProcess);
+        QCOMPARE(holder->processId, 4242);
+        QCOMPARE(holder->processName, QStringLiteral("minicom"));
     }
 
     // Each diagnosis, and the message that names the cause first, then the fix.

@@ -2,8 +2,7 @@
 
 #include "LineSettings.h"
 #include "PortName.h"
-#include "RecordReport.h"
-#include "SettingsFile.h"
+#include "SettingsSource.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -28,10 +27,12 @@ struct CommandInfo {
 const QList<CommandInfo>& commands() {
     static const QList<CommandInfo> list = {
         {Command::Ports, "ports", false, {"json"}},
-        {Command::Show, "show", true, {}},
+        {Command::Show, "show", true, {"json"}},
         {Command::Download, "download", true, {"port", "line", "verify", "json"}},
         {Command::ReadBack, "read-back", false, {"port", "line", "output", "json"}},
         {Command::Verify, "verify", true, {"port", "line", "json"}},
+        {Command::Make, "make", true, {"output", "from", "set"}},
+        {Command::Apply, "apply", true, {"port", "line", "set", "check", "diff", "json"}},
     };
     return list;
 }
@@ -40,7 +41,8 @@ const char* const CommandsHelp =
     "Commands:\n"
     "  ports                   List the serial ports that the system has, each with\n"
     "                          what tells one adapter from another.\n"
-    "  show FILE               Print the settings file FILE in plain words.\n"
+    "  show FILE               Print the settings file FILE in plain words; with\n"
+    "                          --json as a settings description.\n"
     "  download FILE --port P  Download the settings file FILE into the display on\n"
     "                          each port; with --verify read each one back and\n"
     "                          compare all 126 bytes.\n"
@@ -48,22 +50,51 @@ const char* const CommandsHelp =
     "                          or save them into a settings file with --output.\n"
     "  verify FILE --port P    Read back the display on each port and compare it with\n"
     "                          FILE (for displays that must be restarted first).\n"
+    "  make SOURCE --output FILE\n"
+    "                          Write the settings that SOURCE gives, a settings\n"
+    "                          description or a settings file, into the settings\n"
+    "                          file FILE.\n"
+    "  apply SOURCE --port P   Make the display on each port hold the settings that\n"
+    "                          SOURCE gives: read it back; only when it holds\n"
+    "                          something else download them, pause a second, read\n"
+    "                          it back and compare. With --check only report what\n"
+    "                          would change.\n"
     "\n"
     "Several --port options run their ports at the same time, each on its own.\n"
     "A port is \"Com 1\" to \"Com 8\", a device such as /dev/ttyUSB0 or a\n"
-    "/dev/serial/by-id/ name, or a name that \"vez470 ports\" lists.\n";
+    "/dev/serial/by-id/ name, or a name that \"vez470 ports\" lists.\n"
+    "\n"
+    "A SOURCE whose name ends in .vfd is a settings file; any other is a settings\n"
+    "description: a JSON object with any of these fields, the others taken from the\n"
+    "factory settings (or from the settings file that --from gives):\n"
+    "  display-baud-rate, character-type, command-mode, passthru-mode\n"
+    "      an entry of the list, with or without \"(Default)\", in any case, such\n"
+    "      as \"GERMANY\", or its position, 0 for the first entry\n"
+    "  welcome-message-1, welcome-message-2\n"
+    "      the text, at most 20 and 40 characters of Latin-1, control codes as\n"
+    "      \\u00XX; or welcome-message-1-hex, welcome-message-2-hex as hex bytes\n"
+    "  user-defined-character-1 to user-defined-character-9\n"
+    "      {\"code\": \"41\", \"rows\": [seven rows of five \"#\" or \".\"]}, code\n"
+    "      20 to 7E; or null for none\n"
+    "  reserved\n"
+    "      {\"FILE OFFSET\": \"XX\"}, for reserved bytes that are not zero\n"
+    "\"vez470 show FILE.vfd --json\" prints a file's description. --set FIELD=VALUE\n"
+    "sets one field over the source: the text of a list entry, message or hex\n"
+    "field, JSON for a user-defined character and for reserved.\n";
 
 const char* const ExitStatusHelp =
     "Exit status:\n"
     "  0  every port succeeded (and matched the file, when compared)\n"
     "  1  at least one port failed or its display differs from the "
-    "file\n"
+    "file (apply:\n"
+    "     a display that does not end holding the settings, or would change with\n"
+    "     --check)\n"
     "  2  usage error: unknown command or option, a missing "
     "argument, bad line\n"
     "     settings, or a port that is not a port\n"
-    "  3  a settings file that cannot be read or used, or an output "
-    "file that\n"
-    "     cannot be written\n";
+    "  3  a settings file or description that cannot be read or used (the\n"
+    "     message names the description's field at fault), or an output file\n"
+    "     that cannot be written\n";
 
 Finish usageError(const QString& what) {
     return {exitcode::UsageError,
@@ -109,16 +140,35 @@ std::optional<Finish> checkPorts(const QCommandLineParser& parser, const Command
     return std::nullopt;
 }
 
-std::optional<Finish> checkFile(Request& request) {
-    FileError error;
-    const std::optional<Record> record = readSettingsFile(request.file, &error);
-    if (!record)
-        return fileError(QStringLiteral("cannot use the settings file %1: %2.")
-                             .arg(quotedPath(request.file), error.reason));
-    if (const QString refusal = recordRefusal(*record); !refusal.isEmpty())
-        return fileError(QStringLiteral("%1 is not a settings file: %2.")
-                             .arg(quotedPath(request.file), refusal));
-    request.record = *record;
+std::optional<Finish> checkFile(Request& request, const SettingsSource& source) {
+    const auto loaded =
+        source.path.isEmpty() ? loadSettingsFile(request.file) : loadSettingsSource(source);
+    if (const auto* refusal = std::get_if<QString>(&loaded))
+        return fileError(*refusal);
+    request.record = std::get<Record>(loaded);
+    return std::nullopt;
+}
+
+// make and apply: FIELD=VALUE for each --set, a base only for a description.
+std::optional<Finish> checkSourceOptions(const QCommandLineParser& parser, const Request& request,
+                                         SettingsSource& source) {
+    source.path = request.file;
+    source.basePath = parser.value(QStringLiteral("from"));
+    source.assignments = parser.values(QStringLiteral("set"));
+    if (parser.isSet(QStringLiteral("from")) && source.basePath.isEmpty())
+        return usageError(QStringLiteral("--from needs a settings file."));
+    if (!source.basePath.isEmpty() && isSettingsFileName(request.file))
+        return usageError(QStringLiteral("--from gives the settings that a description changes, "
+                                         "but %1 is a settings file.")
+                              .arg(quotedPath(request.file)));
+    for (const QString& assignment : source.assignments) {
+        if (assignment.section(u'=', 0, 0).isEmpty() || !assignment.contains(u'='))
+            return usageError(QStringLiteral("--set wants FIELD=VALUE, such as "
+                                             "welcome-message-1=\"SHOP 12 WELCOME\"; not %1.")
+                                  .arg(quoted(assignment)));
+    }
+    if (request.command == Command::Make && request.output.isEmpty())
+        return usageError(QStringLiteral("make needs the settings file to write: --output FILE."));
     return std::nullopt;
 }
 
@@ -151,7 +201,8 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
         QStringLiteral("Sets up VEZ-470 customer displays without the window: shows settings\n"
                        "files (.vfd), downloads them into one or many displays at once with a\n"
                        "pass or fail for each, reads displays back and verifies that they hold\n"
-                       "what a file holds."));
+                       "what a file holds. Makes settings files from settings descriptions\n"
+                       "(JSON), and applies settings only to the displays that hold others."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -168,8 +219,21 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
          "stop bits (default 9600,n,8,1).",
          "SETTINGS"},
         {"verify", "After a successful download, read the display back and compare all 126 bytes."},
-        {"output", "Save the settings read back into the settings file FILE.", "FILE"},
-        {"json", "Print one JSON object per port (per listed port for ports), for scripts."},
+        {"output",
+         "Save the settings read back (read-back) or made (make) into the settings file FILE.",
+         "FILE"},
+        {"json", "Print one JSON object per port (per listed port for ports; for show the "
+                 "settings description), for scripts."},
+        {"set",
+         "Set one field of the settings over those of the source (make, apply); repeat it for "
+         "more fields.",
+         "FIELD=VALUE"},
+        {"from",
+         "The settings file whose settings a description changes (make; by default the factory "
+         "settings).",
+         "FILE"},
+        {"check", "Read each display back and report what apply would change; send nothing."},
+        {"diff", "Print each field that apply changes (or would change), before and after."},
     });
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
@@ -217,6 +281,8 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
     }
 
     request.verify = parser.isSet(QStringLiteral("verify"));
+    request.check = parser.isSet(QStringLiteral("check"));
+    request.diff = parser.isSet(QStringLiteral("diff"));
     request.json = parser.isSet(QStringLiteral("json"));
     request.output = parser.value(QStringLiteral("output"));
     if (parser.isSet(QStringLiteral("output")) && request.output.isEmpty())
@@ -231,12 +297,17 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
                                          "commas, such as 9600,n,8,1.")
                               .arg(quoted(request.lineSettings)));
 
+    SettingsSource source;
+    if (info->options.contains(QLatin1String("set"))) {
+        if (auto finish = checkSourceOptions(parser, request, source))
+            return *finish;
+    }
     if (info->options.contains(QLatin1String("port"))) {
         if (auto finish = checkPorts(parser, *info, listedPortNames, request))
             return *finish;
     }
     if (info->takesFile) {
-        if (auto finish = checkFile(request))
+        if (auto finish = checkFile(request, source))
             return *finish;
     }
     if (!request.output.isEmpty()) {

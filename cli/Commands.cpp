@@ -1,10 +1,12 @@
 #include "Commands.h"
 
+#include "Apply.h"
 #include "DetectedPorts.h"
 #include "PortBoard.h"
 #include "PortName.h"
 #include "PortRun.h"
 #include "RecordReport.h"
+#include "SettingsDescription.h"
 #include "SettingsFile.h"
 #include "ValueTables.h"
 
@@ -49,6 +51,10 @@ int listPorts(const Request& request) {
 }
 
 int showFile(const Request& request) {
+    if (request.json) {
+        printOut(QString::fromUtf8(settingsDescriptionJson(describeSettings(request.record))));
+        return exitcode::Success;
+    }
     printOut(QStringLiteral("Settings file %1\n\n").arg(quotedPath(request.file)) +
              describeRecord(request.record));
     return exitcode::Success;
@@ -129,6 +135,10 @@ int runCommand(const Request& request) {
         return runPorts(request);
     case Command::ReadBack:
         return readBack(request);
+    case Command::Make:
+        return makeSettingsFile(request);
+    case Command::Apply:
+        return applySettings(request);
     }
     return exitcode::UsageError;
 }

@@ -52,6 +52,10 @@ QString activityText(const PortActivity& activity) {
 }
 
 QString verdict(const PortReport& report) {
+    if (report.outcome == PortOutcome::Unchanged || report.outcome == PortOutcome::Changed)
+        return outcomeName(report.outcome);
+    if (report.outcome == PortOutcome::WouldChange)
+        return QStringLiteral("would change");
     if (report.succeeded())
         return QStringLiteral("ok");
     return report.outcome == PortOutcome::Different ? QStringLiteral("DIFFERS")
@@ -204,8 +208,19 @@ QJsonObject reportJson(const PortReport& report, bool withDownloaded) {
     };
     if (withDownloaded)
         object.insert(QStringLiteral("downloaded"), report.downloaded);
-    if (report.displayRecord)
+    if (report.displayRecord) {
         object.insert(QStringLiteral("record"), recordHex(*report.displayRecord));
+        object.insert(QStringLiteral("settings"), describeSettings(*report.displayRecord));
+    }
+    if (report.changed) {
+        object.insert(QStringLiteral("changed"), *report.changed);
+        QJsonArray changes;
+        for (const DescriptionChange& change : report.changes)
+            changes.append(QJsonObject{{QStringLiteral("field"), change.field},
+                                       {QStringLiteral("before"), change.before},
+                                       {QStringLiteral("after"), change.after}});
+        object.insert(QStringLiteral("changes"), changes);
+    }
     return object;
 }
 

@@ -5,6 +5,7 @@
 // costs only its own port its time and its outcome.
 
 #include "RecordReport.h"
+#include "SettingsDescription.h"
 #include "SettingsImage.h"
 #include "Transactions.h"
 
@@ -23,6 +24,7 @@ enum class PortTask {
     DownloadAndVerify, // download it, then read it back and compare
     Verify,            // read back and compare with the record
     ReadBack,          // read back
+    Apply,             // read back; only when it differs from the record download, then verify
 };
 
 struct PortJob {
@@ -33,6 +35,7 @@ struct PortJob {
     // After a successful download and before its read-back, as long as the
     // window waits after a success, so that the display has stored the record.
     int pauseBeforeVerifyMs = 1000;
+    bool checkOnly = false; // apply: read back and compare, send nothing
 };
 
 enum class PortOutcome {
@@ -44,6 +47,9 @@ enum class PortOutcome {
     ShortReply,
     WrongMarker,
     PortFailed,
+    Unchanged,   // apply: the display held the record already; nothing sent
+    Changed,     // apply: downloaded, read back and equal to the record
+    WouldChange, // apply --check: the display holds something else
 };
 
 // A port as the user gave it, and the device it names (checked before the run).
@@ -60,9 +66,15 @@ struct PortReport {
     QString message; // the window's words for the outcome
     QList<RecordDifference> differences;
     std::optional<Record> displayRecord; // what the display holds, once read back
+    // Apply only: whether the display was written (with --check: would be),
+    // and the fields it held otherwise, before and after.
+    std::optional<bool> changed;
+    QList<DescriptionChange> changes;
 
     bool succeeded() const {
-        return outcome == PortOutcome::Succeeded || outcome == PortOutcome::Verified;
+        return outcome == PortOutcome::Succeeded || outcome == PortOutcome::Verified ||
+               outcome == PortOutcome::Unchanged || outcome == PortOutcome::Changed ||
+               outcome == PortOutcome::WouldChange;
     }
 };
 

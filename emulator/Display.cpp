@@ -2,7 +2,6 @@
 
 #include "Handshake.h"
 #include "Protocol.h"
-#include "ValueTables.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,11 +9,6 @@
 namespace vez::emulator {
 
 namespace {
-
-void putText(std::span<std::uint8_t> field, std::string_view text) {
-    std::fill(field.begin(), field.end(), std::uint8_t{' '});
-    std::copy_n(text.begin(), std::min(text.size(), field.size()), field.begin());
-}
 
 QString digitsText(QByteArrayView digits) {
     QStringList parts;
@@ -24,17 +18,6 @@ QString digitsText(QByteArrayView digits) {
 }
 
 } // namespace
-
-Record factoryRecord() {
-    SettingsImage image;
-    image[layout::DisplayBaudRate] = values::DefaultDisplayBaudRate;
-    image[layout::CharacterType] = values::DefaultCharacterType;
-    image[layout::CommandMode] = values::DefaultCommandMode;
-    image[layout::PassthruMode] = values::DefaultPassthruMode;
-    putText(image.message1(), values::DefaultMessage1);
-    putText(image.message2(), values::DefaultMessage2);
-    return image.record();
-}
 
 Display::Display(DisplayOptions options, const Record& record)
     : m_options(std::move(options))

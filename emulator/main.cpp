@@ -3,6 +3,7 @@
 // line, then one line per transaction.
 
 #include "Display.h"
+#include "FactoryRecord.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

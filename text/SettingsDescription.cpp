@@ -401,9 +401,10 @@ QString unknownFieldReason() {
              QStringLiteral(", user-defined-character-1 to -9"));
 }
 
-// Qt writes \n, \t and the like for some control codes, and the codes 7F to
-// 9F and the soft hyphen as they are; all become \u00XX. A backslash only
-// ever starts an escape, and these codes only occur inside strings.
+// Qt writes \n, \t and the like for some control codes, \u001f for others,
+// and the codes 7F to 9F and the soft hyphen as they are; all become \u00XX.
+// A backslash only ever starts an escape, and these codes only occur inside
+// strings.
 QByteArray withControlCodesEscaped(const QByteArray& json) {
     static constexpr std::string_view ShortEscapes = "bfnrt";
     static constexpr std::array<std::uint8_t, 5> ShortEscapeCodes = {0x08, 0x0C, 0x0A, 0x0D, 0x09};
@@ -417,9 +418,16 @@ QByteArray withControlCodesEscaped(const QByteArray& json) {
         const auto next = i + 1 < json.size() ? std::uint8_t(json[i + 1]) : std::uint8_t(0);
         if (byte == '\\') {
             const auto found = ShortEscapes.find(char(next));
-            out +=
-                found != std::string_view::npos ? escape(ShortEscapeCodes[found]) : json.mid(i, 2);
-            ++i;
+            if (found != std::string_view::npos) {
+                out += escape(ShortEscapeCodes[found]);
+                ++i;
+            } else if (next == 'u') {
+                out += "\\u" + json.mid(i + 2, 4).toUpper(); // Qt writes lower case
+                i += 5;
+            } else {
+                out += json.mid(i, 2);
+                ++i;
+            }
         } else if (byte == 0x7F) {
             out += escape(byte);
         } else if (byte == 0xC2 && ((next >= 0x80 && next <= 0x9F) || next == 0xAD)) {

@@ -1,6 +1,7 @@
 // vez470 end to end: the program itself, run as a user runs it, against display
 // emulators on pseudo-terminals.
 
+#include "CliRun.h"
 #include "EmulatorProcess.h"
 
 #include <QDir>
@@ -29,29 +30,7 @@ constexpr int CharacterTypeOffset = 3;
 constexpr int Message1Offset = 6;
 constexpr int Slot3Offset = 68 + 2 * 6;
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runProgram(const QString& program, const QStringList& arguments,
-               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Run run;
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = QStringLiteral("did not finish in time");
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
+using namespace vez::test;
 
 Run vez470(const QStringList& arguments) {
     return runProgram(CliPath, arguments);
@@ -70,23 +49,6 @@ QByteArray sampleRecord() {
     record[0] = 0x5A;
     record[125] = char(0xFF);
     return record;
-}
-
-bool writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QList<QJsonObject> jsonLines(const QString& text) {
-    QList<QJsonObject> objects;
-    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
-        objects.append(QJsonDocument::fromJson(line.toUtf8()).object());
-    return objects;
 }
 
 } // namespace

@@ -10,6 +10,7 @@ VEZ_PACKAGES=(
     fonts-liberation fonts-dejavu-core fonts-freefont-ttf
     xvfb xauth xdotool imagemagick
     help2man appstream
+    ansible-core
 )
 
 # What the package check of the suite needs besides: building the .deb and

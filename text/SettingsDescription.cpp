@@ -589,8 +589,10 @@ QList<DescriptionChange> describeChanges(const Record& before, const Record& aft
         const QJsonValue now = is.value(field);
         if (old == now)
             continue;
-        changes.append({field, old.isUndefined() ? QJsonValue() : old,
-                        now.isUndefined() ? QJsonValue() : now});
+        // What a description leaves out here is all zero: no reserved byte
+        // set, an empty character slot (null, as a description writes it).
+        const QJsonValue none = field == ReservedField ? QJsonValue(QJsonObject()) : QJsonValue();
+        changes.append({field, old.isUndefined() ? none : old, now.isUndefined() ? none : now});
     }
     return changes;
 }

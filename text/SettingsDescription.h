@@ -72,7 +72,7 @@ std::optional<DescriptionError> setDescriptionField(QJsonObject& description, co
 
 struct DescriptionChange {
     QString field;
-    QJsonValue before; // null for a character or reserved bytes not set
+    QJsonValue before; // null for an empty character slot, {} for reserved bytes all zero
     QJsonValue after;
 };
 

@@ -156,8 +156,7 @@ std::optional<QString> readListField(const ListField& field, const QJsonValue& v
                                                : descriptionValueText(value);
         return QStringLiteral("%1 is no entry of its list; give one of %2, or a position, 0 "
                               "to %3")
-            .arg(given, entries.join(QStringLiteral(", ")))
-            .arg(last);
+            .arg(given, entries.join(QStringLiteral(", ")), QString::number(last));
     }
     record[offsetOf(list.imageIndex)] = std::uint8_t(*position);
     return std::nullopt;
@@ -193,8 +192,7 @@ std::optional<QString> readMessageText(const MessageField& field, const QJsonVal
         if (!code)
             return QStringLiteral("the character %1 at position %2 is not in the message "
                                   "character set, Latin-1 (control codes as \\u00XX)")
-                .arg(characterName(character))
-                .arg(i + 1);
+                .arg(characterName(character), QString::number(i + 1));
         codes.append(*code);
     }
     packCodes(codes, bytesOf(record, field.first, field.length));
@@ -264,8 +262,7 @@ std::optional<FieldFault> readSlotRows(const QJsonValue& value,
             return FieldFault{QStringLiteral(".rows"),
                               QStringLiteral("row %1, %2, is not five of \"#\" (lit) and \".\" "
                                              "(unlit)")
-                                  .arg(row + 1)
-                                  .arg(descriptionValueText(rows[row]))};
+                                  .arg(QString::number(row + 1), descriptionValueText(rows[row]))};
         for (int column = 0; column < layout::SlotColumnCount; ++column)
             columns[std::size_t(column)][std::size_t(row)] = text[column] == Lit;
     }

@@ -139,6 +139,8 @@ private slots:
             "welcome-mesage-1: no such field in a settings description");
         row("unknown entry", "{\"character-type\": \"GERMAN\"}",
             "character-type: \"GERMAN\" is no entry of its list; give one of USA/Europe, FRANCE");
+        row("entry that looks like a placeholder", "{\"command-mode\": \"%1 %3\"}",
+            "command-mode: \"%1 %3\" is no entry of its list; give one of VEZ-470, EPSON");
         row("position past the list", "{\"passthru-mode\": 3}",
             "passthru-mode: 3 is no entry of its list");
         row("message longer than its line",

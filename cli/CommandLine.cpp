@@ -2,6 +2,7 @@
 
 #include "LineSettings.h"
 #include "PortName.h"
+#include "SettingsFile.h"
 #include "SettingsSource.h"
 
 #include <QCommandLineParser>

@@ -22,31 +22,7 @@ namespace vez::cli {
 namespace {
 
 int listPorts(const Request& request) {
-    const QList<DetectedPort> ports = detectPorts();
-    QString text;
-    if (request.json) {
-        for (const DetectedPort& port : ports) {
-            const QJsonObject object{{QStringLiteral("port"), port.name},
-                                     {QStringLiteral("device"), port.device},
-                                     {QStringLiteral("description"), port.summary()}};
-            text += QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n';
-        }
-        printOut(text);
-        return exitcode::Success;
-    }
-
-    qsizetype width = 0;
-    for (const DetectedPort& port : ports)
-        width = std::max(width, port.name.size());
-    for (const DetectedPort& port : ports)
-        text += port.name.leftJustified(width) + QStringLiteral("  ") + port.summary() + u'\n';
-    if (ports.isEmpty())
-        text += QStringLiteral("No serial adapter is listed by the system.\n");
-    const int lastBuiltIn = int(values::ComputerPorts.size());
-    text += QStringLiteral("Com 1 to Com %1 name the computer's built-in ports %2 to %3.\n")
-                .arg(lastBuiltIn)
-                .arg(platformPortName(1), platformPortName(lastBuiltIn));
-    printOut(text);
+    printOut(portListText(detectPorts(), request.json));
     return exitcode::Success;
 }
 
@@ -123,6 +99,32 @@ int readBack(const Request& request) {
 }
 
 } // namespace
+
+QString portListText(const QList<DetectedPort>& ports, bool json) {
+    QString text;
+    if (json) {
+        for (const DetectedPort& port : ports) {
+            const QJsonObject object{{QStringLiteral("port"), port.name},
+                                     {QStringLiteral("device"), port.device},
+                                     {QStringLiteral("description"), port.summary()}};
+            text += QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n';
+        }
+        return text;
+    }
+
+    qsizetype width = 0;
+    for (const DetectedPort& port : ports)
+        width = std::max(width, port.name.size());
+    for (const DetectedPort& port : ports)
+        text += port.name.leftJustified(width) + QStringLiteral("  ") + port.summary() + u'\n';
+    if (ports.isEmpty())
+        text += QStringLiteral("No serial adapter is listed by the system.\n");
+    const int lastBuiltIn = int(values::ComputerPorts.size());
+    text +=
+        QStringLiteral("Com 1 to Com %1 name the computer's built-in ports %2 to %3.\n")
+            .arg(QString::number(lastBuiltIn), platformPortName(1), platformPortName(lastBuiltIn));
+    return text;
+}
 
 int runCommand(const Request& request) {
     switch (request.command) {

@@ -68,6 +68,25 @@ QString activityText(const PortActivity& activity) {
     return {};
 }
 
+// The line in rows of at most width characters, broken between words; the
+// rows after the first are indented, so that the port's name stands alone.
+QStringList wrapWords(const QString& line, int width, int indent) {
+    if (indent > width / 2)
+        indent = 0;
+    QStringList rows;
+    QString row;
+    for (const QString& word : line.split(u' ')) {
+        if (!row.trimmed().isEmpty() && row.size() + 1 + word.size() > width) {
+            rows.append(row);
+            row = QString(indent, u' ') + word;
+        } else {
+            row += (row.isEmpty() && rows.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+    }
+    rows.append(row);
+    return rows;
+}
+
 QString verdict(const PortReport& report) {
     if (report.outcome == PortOutcome::Unchanged || report.outcome == PortOutcome::Changed)
         return outcomeName(report.outcome);
@@ -163,12 +182,16 @@ void PortBoard::showFinished(int index, const PortReport& report) {
     }
 }
 
-QStringList PortBoard::boardLines(int rows) const {
-    qsizetype nameWidth = 0;
+qsizetype PortBoard::nameWidth() const {
+    qsizetype width = 0;
     for (const QString& port : m_ports)
-        nameWidth = std::max(nameWidth, port.size());
+        width = std::max(width, port.size());
+    return width;
+}
+
+QStringList PortBoard::boardLines(int rows) const {
     const auto lineOf = [&](qsizetype i) {
-        return m_ports.at(i).leftJustified(nameWidth) + QStringLiteral("  ") + m_lines.at(i);
+        return m_ports.at(i).leftJustified(nameWidth()) + QStringLiteral("  ") + m_lines.at(i);
     };
 
     QStringList lines;
@@ -207,7 +230,8 @@ void PortBoard::redraw() {
     const bool allEnded =
         std::all_of(m_finished.begin(), m_finished.end(), [](bool f) { return f; });
     // Once all have ended the board is drawn for the last time: every port's
-    // line whole, however many rows that takes, since nothing moves back over it.
+    // line whole, broken between words, however many rows that takes, since
+    // nothing moves back over it.
     const QStringList lines = boardLines(allEnded ? int(m_ports.size()) : boardRowsOf(terminal));
     // A line that wrapped would throw the cursor movement off: cut it to the width.
     const int width = std::max(20, terminal.columns - 1);
@@ -217,13 +241,17 @@ void PortBoard::redraw() {
     if (m_drawnLines > 0)
         text += up;
     if (m_drawnLines > 0 && allEnded) {
-        // Whole lines wrap into the rows below them: those must hold nothing
-        // of the board before. Row by row, since some terminals (tmux) keep a
-        // screen cleared from its top in their scrollback.
+        // A word longer than a row wraps into the row below it, which must
+        // hold nothing of the board before. Row by row, since some terminals
+        // (tmux) keep a screen cleared from its top in their scrollback.
         text += QStringLiteral("\r\x1b[2K\n").repeated(m_drawnLines) + up;
     }
-    for (const QString& line : lines)
-        text += QStringLiteral("\r\x1b[2K") + (allEnded ? line : line.left(width)) + u'\n';
+    for (const QString& line : lines) {
+        const QStringList rows =
+            allEnded ? wrapWords(line, width, int(nameWidth()) + 2) : QStringList{line.left(width)};
+        for (const QString& row : rows)
+            text += QStringLiteral("\r\x1b[2K") + row + u'\n';
+    }
     m_drawnLines = allEnded ? 0 : int(lines.size());
     printOut(text);
 }

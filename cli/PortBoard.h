@@ -41,6 +41,7 @@ private:
     // While ports run, lines are cut to the terminal's width, so that the
     // cursor can go back over them; once all have ended, each is drawn whole.
     void redraw();
+    qsizetype nameWidth() const;
     // The port lines that fit into rows, and a count of the rest.
     QStringList boardLines(int rows) const;
 

@@ -1,6 +1,6 @@
 #include "Display.h"
 
-#include "Handshake.h"
+#include "DisplayAnswer.h"
 #include "Protocol.h"
 
 #include <algorithm>
@@ -158,13 +158,12 @@ void Display::handle(std::uint8_t byte, qint64 nowMs) {
 
 void Display::answerHandshake(qint64 nowMs) {
     m_answerDate = today();
-    const int expected = expectedHandshakeAnswer(m_answerDate);
-    const DateDigits ownDigits = handshakeDigits(m_answerDate);
-    const QByteArrayView ownView(reinterpret_cast<const char*>(ownDigits.data()), ownDigits.size());
+    const int expected = displayAnswerFor(m_answerDate);
+    const QByteArray ownDigits = expectedDateDigits(m_answerDate);
     QString dateNote;
-    if (ownView != QByteArrayView(m_dateDigits))
+    if (ownDigits != m_dateDigits)
         dateNote = QStringLiteral(" (the tool's date digits %1 differ from %2)")
-                       .arg(digitsText(m_dateDigits), digitsText(ownView));
+                       .arg(digitsText(m_dateDigits), digitsText(ownDigits));
 
     if (m_options.silent) {
         endTransaction(QStringLiteral("download: stayed silent after the date digits") + dateNote);

@@ -206,6 +206,7 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     QByteArray unsent;
+    qint64 receivedInAll = 0;
     for (;;) {
         int timeoutMs = -1;
         if (const auto deadline = display.nextDeadline())
@@ -221,8 +222,10 @@ int main(int argc, char* argv[]) {
         if (watched[0].revents & POLLIN) {
             char buffer[4096];
             const ssize_t received = ::read(terminal.master, buffer, sizeof buffer);
-            if (received > 0)
+            if (received > 0) {
+                receivedInAll += received;
                 display.receive(QByteArrayView(buffer, received), clock.elapsed());
+            }
         }
         display.advance(clock.elapsed());
 
@@ -243,5 +246,7 @@ int main(int argc, char* argv[]) {
     }
     ::close(terminal.device);
     ::close(terminal.master);
+    // Also what an unfinished request left, which no transaction line tells.
+    printLine(QStringLiteral("ended: %1 bytes received in all").arg(receivedInAll));
     return EXIT_SUCCESS;
 }

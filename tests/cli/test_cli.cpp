@@ -219,6 +219,45 @@ private slots:
         }
     }
 
+    // Each way a read-back fails has its own outcome name for scripts.
+    void readBackFailuresAreNamed() {
+        const QList<QPair<QStringList, QString>> cases = {
+            {{"--short", "27"}, "short-reply"},
+            {{"--wrong-marker"}, "wrong-marker"},
+            {{"--silent"}, "no-answer"},
+        };
+        std::vector<std::unique_ptr<EmulatorProcess>> displays;
+        QStringList arguments{"verify", m_file, "--json"};
+        for (const auto& [emulatorArguments, outcome] : cases) {
+            displays.push_back(std::make_unique<EmulatorProcess>(EmulatorPath, emulatorArguments));
+            QVERIFY(!displays.back()->device().isEmpty());
+            arguments << "--port" << displays.back()->device();
+        }
+        const Run run = vez470(arguments);
+        QCOMPARE(run.exitCode, 1);
+        QMap<QString, QString> outcomeOfPort;
+        for (const QJsonObject& object : jsonLines(run.out))
+            outcomeOfPort.insert(object["port"].toString(), object["outcome"].toString());
+        for (std::size_t i = 0; i < displays.size(); ++i)
+            QCOMPARE(outcomeOfPort.value(displays[i]->device()), cases[qsizetype(i)].second);
+    }
+
+    // After the download the display is given the window's second to store
+    // the record before it is asked for it.
+    void verifyWaitsASecondAfterTheDownload() {
+        EmulatorProcess display(EmulatorPath);
+        QVERIFY(!display.device().isEmpty());
+        QProcess cli;
+        cli.start(CliPath, {"download", m_file, "--port", display.device(), "--verify"});
+        QVERIFY(display.waitForLog(QStringLiteral("download accepted"), 5000));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(display.waitForLog(QStringLiteral("read-back: sent"), 5000));
+        QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(cli.waitForFinished(5000));
+        QCOMPARE(cli.exitCode(), 0);
+    }
+
     // On a terminal each port has a line that is redrawn in place as the
     // transfer goes on, and ends with the outcome.
     void liveLinesOnATerminal() {
@@ -272,12 +311,19 @@ private slots:
         QCOMPARE(tmuxRun({"wait-for", "ended"}).exitCode, 0);
         QCOMPARE(readFile(status).trimmed(), QByteArray("0"));
 
-        // The whole history, wrapped lines joined.
-        const Run pane = tmuxRun({"capture-pane", "-p", "-J", "-S", "-"});
-        QStringList lines = pane.out.split(u'\n');
-        for (QString& line : lines)
-            line = line.trimmed();
-        lines.removeAll(QString());
+        // The whole history. A line that did not fit is broken between words
+        // into rows within the width, its rows after the first indented.
+        const Run pane = tmuxRun({"capture-pane", "-p", "-S", "-"});
+        QStringList lines;
+        for (const QString& row : pane.out.split(u'\n')) {
+            QVERIFY2(row.size() <= 80, qPrintable(row));
+            if (row.trimmed().isEmpty())
+                continue;
+            if (row.startsWith(u' ') && !lines.isEmpty())
+                lines.last() += u' ' + row.trimmed();
+            else
+                lines.append(row.trimmed());
+        }
         qsizetype nameWidth = 0;
         for (const auto& display : displays)
             nameWidth = std::max(nameWidth, display->device().size());
@@ -413,8 +459,8 @@ private slots:
         QVERIFY2(run.err.startsWith(QStringLiteral("vez470: ")) && run.err.count(u'\n') == 1,
                  qPrintable(run.err));
         QVERIFY2(run.err.contains(error), qPrintable(run.err));
-        // Not a byte reached the display.
-        QVERIFY(!display.waitForLog(QString(), 300));
+        // Not a byte reached the display, not even half a request.
+        QCOMPARE(display.stopAndCountReceived(), 0);
     }
 
     // In words: the list entries, the messages with stand-ins for control codes

@@ -7,6 +7,7 @@
 #include "Protocol.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     int drainFailsAtByte = 0; // the n-th byte sent (from 1) does not leave the driver
     int linkLostAtByte = 0;   // the line hangs up as the n-th byte is sent
     qint64 linkLostAtMs = -1; // the line hangs up at this time during a wait
+    // Runs once, as the first wait begins: what else happens while a
+    // transaction waits for the display (a user clicking, for example).
+    std::function<void()> duringFirstWait;
 
     // Arrives at this time after the port opened.
     void arriveAt(qint64 atMs, const QByteArray& bytes) { m_arrivals.push_back({atMs, bytes}); }
@@ -83,6 +87,8 @@ public:
     void waitForMoreInput(int limitMs) override {
         if (!m_open)
             return;
+        if (duringFirstWait)
+            std::exchange(duringFirstWait, {})();
         qint64 wake = now + limitMs;
         for (const Arrival& arrival : m_arrivals)
             wake = std::min(wake, arrival.atMs);

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             const Record& record = std::get<Record>(made);
             for (const auto& list : values::DisplayOptionLists)
-                FUZZ_CHECK(list.isPosition(record[std::size_t(list.imageIndex - layout::RecordFirst)]));
+                FUZZ_CHECK(
+                    list.isPosition(record[std::size_t(list.imageIndex - layout::RecordFirst)]));
             checkGivenBack(record);
         }
     }

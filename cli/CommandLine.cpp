@@ -140,6 +140,9 @@ std::optional<Finish> checkOutput(const Request& request) {
     if (!output.absoluteDir().exists())
         return fileError(QStringLiteral("cannot save to %1: the folder %2 does not exist.")
                              .arg(shown, quotedPath(output.absolutePath())));
+    // Found out before the display is read, not after.
+    if (FileError error; !canWriteSettingsFile(request.output, &error))
+        return fileError(QStringLiteral("cannot save to %1: %2.").arg(shown, error.reason));
     return std::nullopt;
 }
 

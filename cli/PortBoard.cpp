@@ -18,15 +18,32 @@ namespace {
 
 // Redraws come at most this often; a download reports every byte.
 constexpr int RedrawIntervalMs = 50;
-constexpr int FallbackTerminalWidth = 80;
 
-int terminalWidth() {
+struct TerminalSize {
+    int columns = 80;
+    int rows = 24;
+};
+
+TerminalSize terminalSize() {
+    TerminalSize terminal;
 #ifdef Q_OS_UNIX
     winsize size{};
-    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
-        return size.ws_col;
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
+        if (size.ws_col > 0)
+            terminal.columns = size.ws_col;
+        if (size.ws_row > 0)
+            terminal.rows = size.ws_row;
+    }
 #endif
-    return FallbackTerminalWidth;
+    return terminal;
+}
+
+// The cursor stays on the row below the board, and the terminal cannot move
+// it above its top row: a board of more rows than that would leave stale
+// lines behind. At least one port's line and the count of the rest must fit.
+constexpr int MinimumBoardRows = 2;
+int boardRowsOf(const TerminalSize& terminal) {
+    return terminal.rows - 1;
 }
 
 QString progressText(const QString& what, const TransferProgress& progress) {
@@ -85,7 +102,8 @@ PortBoard::Style PortBoard::styleFor(bool json) {
     if (json)
         return Style::Json;
 #ifdef Q_OS_UNIX
-    if (::isatty(STDOUT_FILENO) && qEnvironmentVariable("TERM") != QLatin1String("dumb"))
+    if (::isatty(STDOUT_FILENO) && qEnvironmentVariable("TERM") != QLatin1String("dumb") &&
+        boardRowsOf(terminalSize()) >= MinimumBoardRows)
         return Style::Live;
 #endif
     return Style::Plain;
@@ -97,6 +115,7 @@ PortBoard::PortBoard(Style style, const QList<PortTarget>& ports, bool withDownl
     for (const PortTarget& port : ports) {
         m_ports.append(port.text);
         m_lines.append(QStringLiteral("waiting to start"));
+        m_finished.append(false);
     }
     m_redrawSoon.setSingleShot(true);
     m_redrawSoon.setInterval(RedrawIntervalMs);
@@ -122,6 +141,7 @@ void PortBoard::showActivity(int index, const PortActivity& activity) {
 
 void PortBoard::showFinished(int index, const PortReport& report) {
     const QString line = QStringLiteral("%1: %2").arg(verdict(report), report.message);
+    m_finished[index] = true;
     switch (m_style) {
     case Style::Live:
         m_lines[index] = line;
@@ -139,22 +159,68 @@ void PortBoard::showFinished(int index, const PortReport& report) {
     }
 }
 
-void PortBoard::redraw() {
+QStringList PortBoard::boardLines(int rows) const {
     qsizetype nameWidth = 0;
     for (const QString& port : m_ports)
         nameWidth = std::max(nameWidth, port.size());
+    const auto lineOf = [&](qsizetype i) {
+        return m_ports.at(i).leftJustified(nameWidth) + QStringLiteral("  ") + m_lines.at(i);
+    };
+
+    QStringList lines;
+    if (m_ports.size() <= rows) {
+        for (qsizetype i = 0; i < m_ports.size(); ++i)
+            lines.append(lineOf(i));
+        return lines;
+    }
+    // The ports still running come first, in their order; ended ones fill
+    // the rows that are left.
+    QList<qsizetype> shown;
+    const qsizetype portRows = rows - 1;
+    for (const bool ended : {false, true}) {
+        for (qsizetype i = 0; i < m_ports.size() && shown.size() < portRows; ++i) {
+            if (m_finished.at(i) == ended)
+                shown.append(i);
+        }
+    }
+    std::sort(shown.begin(), shown.end());
+    qsizetype doneElsewhere = 0;
+    for (qsizetype i = 0; i < m_ports.size(); ++i) {
+        if (!shown.contains(i) && m_finished.at(i))
+            ++doneElsewhere;
+    }
+    for (const qsizetype i : shown)
+        lines.append(lineOf(i));
+    const qsizetype hidden = m_ports.size() - shown.size();
+    lines.append(QStringLiteral("%1 more: %2 done, %3 waiting")
+                     .arg(QString::number(hidden), QString::number(doneElsewhere),
+                          QString::number(hidden - doneElsewhere)));
+    return lines;
+}
+
+void PortBoard::redraw() {
+    const TerminalSize terminal = terminalSize();
+    const bool allEnded =
+        std::all_of(m_finished.begin(), m_finished.end(), [](bool f) { return f; });
+    // Once all have ended the board is drawn for the last time: every port's
+    // line whole, however many rows that takes, since nothing moves back over it.
+    const QStringList lines = boardLines(allEnded ? int(m_ports.size()) : boardRowsOf(terminal));
     // A line that wrapped would throw the cursor movement off: cut it to the width.
-    const int width = std::max(20, terminalWidth() - 1);
+    const int width = std::max(20, terminal.columns - 1);
 
     QString text;
+    const QString up = QStringLiteral("\x1b[%1A").arg(m_drawnLines);
     if (m_drawnLines > 0)
-        text += QStringLiteral("\x1b[%1A").arg(m_drawnLines);
-    for (qsizetype i = 0; i < m_ports.size(); ++i) {
-        const QString line =
-            m_ports.at(i).leftJustified(nameWidth) + QStringLiteral("  ") + m_lines.at(i);
-        text += QStringLiteral("\r\x1b[2K") + line.left(width) + u'\n';
+        text += up;
+    if (m_drawnLines > 0 && allEnded) {
+        // Whole lines wrap into the rows below them: those must hold nothing
+        // of the board before. Row by row, since some terminals (tmux) keep a
+        // screen cleared from its top in their scrollback.
+        text += QStringLiteral("\r\x1b[2K\n").repeated(m_drawnLines) + up;
     }
-    m_drawnLines = int(m_ports.size());
+    for (const QString& line : lines)
+        text += QStringLiteral("\r\x1b[2K") + (allEnded ? line : line.left(width)) + u'\n';
+    m_drawnLines = allEnded ? 0 : int(lines.size());
     printOut(text);
 }
 

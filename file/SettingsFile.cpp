@@ -69,6 +69,16 @@ bool writeSettingsFile(const QString& path, const Record& record, FileError* err
     return true;
 }
 
+bool canWriteSettingsFile(const QString& path, FileError* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        report(error, path, file.errorString());
+        return false;
+    }
+    file.cancelWriting();
+    return true;
+}
+
 bool recordHasValidOptionPositions(const Record& record) {
     return std::all_of(values::DisplayOptionLists.begin(), values::DisplayOptionLists.end(),
                        [&record](const values::OptionList& list) {

@@ -8,7 +8,7 @@ VEZ_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core fonts-freefont-ttf
-    xvfb xauth xdotool imagemagick
+    xvfb xauth xdotool imagemagick tmux
     help2man appstream
 )
 

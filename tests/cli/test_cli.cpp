@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +18,9 @@
 #include <array>
 #include <memory>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -275,6 +279,97 @@ private slots:
                  qPrintable(run.out));
     }
 
+    // More ports than the terminal has rows: as many live lines as fit and a
+    // count of the rest, nothing stale left in the scrollback, and at the end
+    // every port's outcome whole, however wide (a real terminal, tmux, of 80
+    // columns and 5 rows).
+    void liveBoardFitsASmallTerminal() {
+        const QString tmux = QStandardPaths::findExecutable(QStringLiteral("tmux"));
+        if (tmux.isEmpty())
+            QSKIP("tmux is not installed: no terminal of a chosen size to run in");
+        std::vector<std::unique_ptr<EmulatorProcess>> displays;
+        QStringList command{CliPath, QStringLiteral("download"), m_file,
+                            QStringLiteral("--verify")};
+        for (int i = 0; i < 8; ++i) {
+            displays.push_back(
+                std::make_unique<EmulatorProcess>(EmulatorPath, QStringList{"--delay", "200"}));
+            QVERIFY(!displays.back()->device().isEmpty());
+            command << QStringLiteral("--port") << displays.back()->device();
+        }
+        const QString socket =
+            QStringLiteral("vez470-test-%1").arg(QCoreApplication::applicationPid());
+        const QString status = path(QStringLiteral("board-status"));
+        const auto tmuxRun = [&](const QStringList& arguments) {
+            return runProgram(tmux, QStringList{"-L", socket, "-f", "/dev/null"} + arguments);
+        };
+        const auto stopServer = qScopeGuard([&] { tmuxRun({"kill-server"}); });
+        const QString shell = QStringLiteral("'%1'; echo $? > '%2'; tmux -L %3 wait-for -S ended; "
+                                             "exec sleep 60")
+                                  .arg(command.join(QStringLiteral("' '")), status, socket);
+        QCOMPARE(tmuxRun({"new-session", "-d", "-x", "80", "-y", "5", shell}).exitCode, 0);
+        QCOMPARE(tmuxRun({"wait-for", "ended"}).exitCode, 0);
+        QCOMPARE(readFile(status).trimmed(), QByteArray("0"));
+
+        // The whole history, wrapped lines joined.
+        const Run pane = tmuxRun({"capture-pane", "-p", "-J", "-S", "-"});
+        QStringList lines = pane.out.split(u'\n');
+        for (QString& line : lines)
+            line = line.trimmed();
+        lines.removeAll(QString());
+        qsizetype nameWidth = 0;
+        for (const auto& display : displays)
+            nameWidth = std::max(nameWidth, display->device().size());
+        QStringList expected;
+        for (const auto& display : displays)
+            expected << display->device().leftJustified(nameWidth) +
+                            QStringLiteral("  ok: Download O.K ! Please restart ! Upload O.K! The "
+                                           "display holds the file's 126 bytes exactly.");
+        expected << QStringLiteral("Summary: 8 of 8 ports succeeded.");
+        QCOMPARE(lines, expected);
+    }
+
+    // A lock file that another user planted where the tool looks (a FIFO that
+    // would block its open, a link to an endless device) is no information:
+    // the holder is still found, and the run ends in its normal time.
+    void plantedLockFilesDoNotStopTheDoctor_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+    }
+
+    void plantedLockFilesDoNotStopTheDoctor() {
+        QFETCH(QString, kind);
+        EmulatorProcess display(EmulatorPath, {"--delay", "4000"});
+        QVERIFY(!display.device().isEmpty());
+        // Other programs name a lock after the device node's name: LCK..7 for /dev/pts/7.
+        const QByteArray planted = QFile::encodeName(QStringLiteral("/var/lock/LCK..") +
+                                                     display.device().section(u'/', -1));
+        ::unlink(planted.constData());
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(planted.constData(), 0666), 0);
+        else
+            QCOMPARE(::symlink("/dev/zero", planted.constData()), 0);
+        const auto removePlanted = qScopeGuard([&] { ::unlink(planted.constData()); });
+
+        // Another vez470 holds the port while its display takes its time.
+        QProcess holder;
+        holder.start(CliPath, {"read-back", "--port", display.device()});
+        const QString qtLock =
+            QStringLiteral("/var/lock/LCK..") + display.device().mid(5).replace(u'/', u'_');
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(qtLock), 3000);
+
+        QElapsedTimer clock;
+        clock.start();
+        const Run run = vez470({"read-back", "--port", display.device()});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(
+            run.out.contains(QStringLiteral("is in use by another program: vez470 (process %1)")
+                                 .arg(holder.processId())),
+            qPrintable(run.out + run.err));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        holder.waitForFinished(10000);
+    }
+
     void badInputIsRefusedBeforeAnythingIsSent_data() {
         QTest::addColumn<QStringList>("arguments"); // {port}, {file}, {dir} are filled in
         QTest::addColumn<int>("exitCode");
@@ -311,6 +406,12 @@ private slots:
         QTest::newRow("same port twice")
             << QStringList{"download", file, "--port", "{port}", "--port", "{port}"} << 2
             << "are the same device";
+        QTest::newRow("same device by a link")
+            << QStringList{"download", file, "--port", "{port}", "--port", "{link}"} << 2
+            << "are the same device";
+        QTest::newRow("output that cannot be written")
+            << QStringList{"read-back", "--port", "{port}", "--output", "/proc/vez470-none.vfd"}
+            << 3 << "cannot save to \"/proc/vez470-none.vfd\"";
         QTest::newRow("read-back of two ports")
             << QStringList{"read-back", "--port", "{port}", "--port", "Com 1"} << 2
             << "give one --port";
@@ -331,8 +432,15 @@ private slots:
         QVERIFY(writeFile(path("type16.vfd"), type16));
         EmulatorProcess display(EmulatorPath);
         QVERIFY(!display.device().isEmpty());
+        // A second name of the display's device, as a by-id link is.
+        const QString link =
+            QStringLiteral("/dev/shm/vez470-test-%1").arg(QCoreApplication::applicationPid());
+        QFile::remove(link);
+        QVERIFY(QFile::link(display.device(), link));
+        const auto removeLink = qScopeGuard([&] { QFile::remove(link); });
         for (QString& argument : arguments) {
             argument.replace(QStringLiteral("{port}"), display.device());
+            argument.replace(QStringLiteral("{link}"), link);
             argument.replace(QStringLiteral("{file}"), m_file);
             argument.replace(QStringLiteral("{dir}"), m_dir.path());
         }

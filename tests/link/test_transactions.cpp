@@ -340,10 +340,15 @@ private slots:
                                 << 2001 << none;
         QTest::newRow("too late") << none << reply() << 2500 << none << 0
                                   << ReadBackOutcome::NoAnswer << 2001 << none;
-        // Input waiting before the request is not discarded: it heads the reply.
+        // Input waiting before the request is no part of the reply.
         QTest::newRow("stale byte in front")
             << bytes({170}) << reply() << 0 << none << 0 << ReadBackOutcome::Succeeded << 0
-            << bytes({170}) + reply().first(126);
+            << reply();
+        QTest::newRow("late handshake answer in front")
+            << bytes({131}) << reply() << 0 << none << 0 << ReadBackOutcome::Succeeded << 0
+            << reply();
+        QTest::newRow("stale reply, then silence")
+            << reply() << none << 0 << none << 0 << ReadBackOutcome::NoAnswer << 2001 << none;
     }
 
     void readBack() {

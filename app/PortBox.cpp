@@ -87,6 +87,7 @@ void PortBox::refreshDetectedPorts() {
         addItem(port.name);
         setItemData(count() - 1, port.summary(), Qt::ToolTipRole);
         setItemData(count() - 1, port.summary(), SummaryRole);
+        setItemData(count() - 1, port.summary(), Qt::AccessibleDescriptionRole);
     }
 
     if (const int entry = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive); entry >= 0)

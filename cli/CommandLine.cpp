@@ -61,9 +61,18 @@ const char* const CommandsHelp =
     "                          it back and compare. With --check only report what\n"
     "                          would change.\n"
     "\n"
-    "Several --port options run their ports at the same time, each on its own.\n"
-    "A port is \"Com 1\" to \"Com 8\", a device such as /dev/ttyUSB0 or a\n"
-    "/dev/serial/by-id/ name, or a name that \"vez470 ports\" lists.\n"
+    "Several --port options run their ports at the same time, each on its own.\n";
+
+// How a port is written on this system, the last lines of the commands' help.
+const char* const PortNamesHelp =
+    SystemPortNaming == PortNaming::Windows
+        ? "A port is \"Com 1\" to \"Com 8\", a COM port such as COM3 (Device Manager\n"
+          "lists them under Ports (COM & LPT)), or a name that \"vez470 ports\" lists.\n"
+        : "A port is \"Com 1\" to \"Com 8\", a device such as /dev/ttyUSB0 or a\n"
+          "/dev/serial/by-id/ name, or a name that \"vez470 ports\" lists.\n";
+
+// The settings description that make and apply take, after the ports.
+const char* const DescriptionHelp =
     "\n"
     "A SOURCE whose name ends in .vfd is a settings file; any other is a settings\n"
     "description: a JSON object with any of these fields, the others taken from the\n"
@@ -128,9 +137,12 @@ std::optional<Finish> checkPorts(const QCommandLineParser& parser, const Command
         }
         if (!device)
             return usageError(
-                QStringLiteral("%1 is not a serial port: give Com 1 to Com 8, a device such as "
-                               "/dev/ttyUSB0, or a name that \"%2 ports\" lists.")
-                    .arg(quoted(port), ProgramName));
+                QStringLiteral("%1 is not a serial port: give Com 1 to Com 8, a %2 such as %3, or "
+                               "a name that \"%4 ports\" lists.")
+                    .arg(quoted(port),
+                         SystemPortNaming == PortNaming::Windows ? QStringLiteral("COM port")
+                                                                 : QStringLiteral("device"),
+                         adapterPortExample(), ProgramName));
         const QString identity = deviceIdentity(*device);
         if (const qsizetype earlier = identities.indexOf(identity); earlier >= 0)
             return usageError(QStringLiteral("the ports %1 and %2 are the same device %3.")
@@ -247,8 +259,8 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
         text.replace(0, text.indexOf(u'\n'),
                      QStringLiteral("Usage: %1 COMMAND [FILE] [options]").arg(ProgramName));
         return Finish{exitcode::Success,
-                      text + u'\n' + QLatin1String(CommandsHelp) + u'\n' +
-                          QLatin1String(ExitStatusHelp),
+                      text + u'\n' + QLatin1String(CommandsHelp) + QLatin1String(PortNamesHelp) +
+                          QLatin1String(DescriptionHelp) + u'\n' + QLatin1String(ExitStatusHelp),
                       false};
     }
     if (parser.isSet(version))

@@ -71,7 +71,8 @@ private slots:
         QTest::newRow("factory") << factoryRecord();
         QTest::newRow("awkward bytes") << awkwardRecord();
         // The settings files that the suite keeps (those a load takes).
-        const QDir corpus(QStringLiteral(VEZ_SETTINGS_FILE_CORPUS));
+        const QDir corpus(QStringLiteral(":/settings_file"));
+        QVERIFY(!corpus.entryList(QDir::Files).isEmpty());
         for (const QString& name : corpus.entryList(QDir::Files)) {
             QFile file(corpus.filePath(name));
             QVERIFY(file.open(QIODevice::ReadOnly));

@@ -39,6 +39,11 @@ void markDecorative(QWidget* widget) {
     }();
     Q_UNUSED(installed);
     widget->setProperty(DecorativeProperty, true);
+    // An interface made before (setting a label's text makes one) is dropped,
+    // so that the next one comes from the factory above.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+        made && !dynamic_cast<DecorativeAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace vez

@@ -9,6 +9,7 @@ VEZ_PACKAGES=(
     qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core fonts-freefont-ttf
     xvfb xauth xdotool imagemagick tmux
+    dbus at-spi2-core python3-pyatspi
     help2man appstream
     ansible-core
 )

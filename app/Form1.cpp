@@ -339,6 +339,7 @@ void Form1::Form_Unload() {
 }
 
 void Form1::SetAllDefault_Click() {
+    const CoalescedCall::Hold oneRefresh(m_previewRefresh);
     for (const auto& [list, box] : m_displayLists)
         box->setCurrentIndex(list.defaultPosition);
 
@@ -362,21 +363,27 @@ void Form1::SetAllDefault_Click() {
 // ---- welcome messages ---------------------------------------------------------
 
 void Form1::Op_L1H_Click() {
+    const CoalescedCall::Hold oneRefresh(m_previewRefresh);
     Frame1->switchToHex();
 }
 void Form1::Op_L1A_Click() {
+    const CoalescedCall::Hold oneRefresh(m_previewRefresh);
     Frame1->switchToAscii();
 }
 void Form1::Op_L2H_Click() {
+    const CoalescedCall::Hold oneRefresh(m_previewRefresh);
     Frame2->switchToHex();
 }
 void Form1::Op_L2A_Click() {
+    const CoalescedCall::Hold oneRefresh(m_previewRefresh);
     Frame2->switchToAscii();
 }
 void Form1::CLR_MSG1_Click() {
+    const CoalescedCall::Hold oneRefresh(m_previewRefresh);
     Frame1->clearShownView();
 }
 void Form1::CLR_MSG2_Click() {
+    const CoalescedCall::Hold oneRefresh(m_previewRefresh);
     Frame2->clearShownView();
 }
 
@@ -404,6 +411,7 @@ void Form1::toggleDot(int column, int row) {
 }
 
 void Form1::MAP_Clear_Click() {
+    const CoalescedCall::Hold oneRefresh(m_previewRefresh);
     for (int row = 0; row < layout::SlotRowCount; ++row) {
         for (int column = 1; column <= layout::SlotColumnCount; ++column)
             m_characterEditor->setDot(column, row, false);
@@ -420,6 +428,7 @@ void Form1::map_save() {
 }
 
 void Form1::map_reset() {
+    const CoalescedCall::Hold oneRefresh(m_previewRefresh);
     const int base = UdcSlotBase();
     MAP_Clear_Click();
     UDC_TEXT->setText(slotCodeText(SettingsImage[base + layout::SlotCodeOffset]));
@@ -441,6 +450,7 @@ void Form1::UDC_UP_Click() {
 }
 
 void Form1::moveSlot(int step) {
+    const CoalescedCall::Hold oneRefresh(m_previewRefresh);
     if (!m_slot.canMove(step))
         return;
 
@@ -472,6 +482,7 @@ void Form1::showSlotCaption(const QString& caption) {
 // ---- copies between the controls and the record -------------------------------
 
 void Form1::copyControlsToImage() {
+    const CoalescedCall::Hold oneRefresh(m_previewRefresh);
     for (const auto& [list, box] : m_displayLists)
         SettingsImage[list.imageIndex] = std::uint8_t(box->currentIndex());
 
@@ -484,6 +495,7 @@ void Form1::copyControlsToImage() {
 }
 
 void Form1::showImageInControls() {
+    const CoalescedCall::Hold oneRefresh(m_previewRefresh);
     for (const auto& [list, box] : m_displayLists) {
         const int position = SettingsImage[list.imageIndex];
         if (list.isPosition(position))
@@ -500,6 +512,10 @@ void Form1::showImageInControls() {
 }
 
 void Form1::refreshPreview() {
+    m_previewRefresh.request();
+}
+
+void Form1::updatePreview() {
     const StoredCharacters stored = storedCharacters(SettingsImage);
     const int characterType = Char->currentIndex();
     std::array<std::uint8_t, layout::Message1Length> message1{};

@@ -8,6 +8,7 @@
 // below it. Handlers are named after their control and event.
 
 #include "CharacterSlot.h"
+#include "CoalescedCall.h"
 #include "SettingsImage.h"
 #include "ValueTables.h"
 
@@ -121,8 +122,10 @@ private:
     // The copy into the controls that a read-back and a load share.
     void showImageInControls();
     // Shows in both previews the bytes that a download would send now, and
-    // whether the character slot on screen differs from its stored copy.
+    // whether the character slot on screen differs from its stored copy: at
+    // once, or once at the end of a handler that holds m_previewRefresh.
     void refreshPreview();
+    void updatePreview();
 
     // Window state.
     vez::SettingsImage SettingsImage;
@@ -136,6 +139,10 @@ private:
     std::function<QList<DetectedPort>()> m_detectPorts;
     std::function<QList<DetectedPort>()> m_searchablePorts;
     DisplaySearch::Services m_searchServices;
+    // Every cell a handler changes asks for a refresh: one is enough.
+    CoalescedCall m_previewRefresh{[this] {
+        updatePreview();
+    }};
 
     // Top band.
     QGroupBox* Frame3 = nullptr;

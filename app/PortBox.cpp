@@ -91,6 +91,7 @@ void PortBox::refreshDetectedPorts() {
         addItem(port.name);
         setItemData(count() - 1, port.summary(), Qt::ToolTipRole);
         setItemData(count() - 1, port.summary(), SummaryRole);
+        setItemData(count() - 1, port.summary(), Qt::AccessibleDescriptionRole);
     }
 
     showPort(text);

@@ -2,9 +2,10 @@
 // at once: (a) how long a whole download exchange takes compared with the time
 // its bytes need on a 9600 baud line, (b) how much CPU a read-back spends
 // while the display stays silent for the whole time limit, (c) downloads to
-// several displays at once, (e) what the probe for the display waits against
-// what a display needs, and (f) how soon a search finds a display among
-// silent ports.
+// several displays at once against one, (e) apply to displays that hold the
+// record already against one download with verification, (f) what the probe
+// for the display waits against what a display needs, and (g) how soon a
+// search finds a display among silent ports.
 
 #include "DisplaySearch.h"
 #include "EmulatorProcess.h"
@@ -15,6 +16,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -35,6 +38,10 @@ constexpr double OverheadTargetPercent = 10;
 constexpr double SilentCpuTargetMs = 20;
 constexpr int ConcurrentDisplays = 4;
 constexpr double ConcurrentRatioTarget = 1.25;
+constexpr double ApplyRatioTarget = 0.2;
+constexpr int VerifiedDownloadRuns = 5; // each waits a second before its read-back
+// What a read-back sends and receives on the line: request, marker and record.
+constexpr int ReadBackBytes = 2 + 1 + layout::RecordLength;
 
 void print(const QString& line) {
     std::printf("%s\n", qPrintable(line));
@@ -226,6 +233,108 @@ bool measureConcurrentDownloads(const QString& emulator, int runs) {
     return passed;
 }
 
+// A record unlike the factory one, so that a display holding it is no accident.
+Record benchRecord() {
+    Record record{};
+    for (std::size_t i = 0; i < record.size(); ++i)
+        record[i] = static_cast<std::uint8_t>(i);
+    record[1] = 1;
+    record[3] = 2;
+    record[5] = 3;
+    record[67] = 1;
+    return record;
+}
+
+// apply to ConcurrentDisplays emulators that hold the record already (a
+// read-back each, nothing sent), against one download --verify (a download, the
+// window's one-second pause and a read-back).
+bool measureApplyUnchanged(const QString& emulator, int runs) {
+    const QDate date(2026, 12, 9);
+    const Record record = benchRecord();
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<EmulatorProcess>> displays;
+    QList<cli::PortTarget> devices;
+    for (int i = 0; i <= ConcurrentDisplays; ++i) {
+        const QString held = dir.filePath(QStringLiteral("display%1.bin").arg(i));
+        QFile file(held);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(record.data()), qint64(record.size())) !=
+                qint64(record.size())) {
+            print(QStringLiteral("apply: cannot write %1").arg(held));
+            return false;
+        }
+        file.close();
+        displays.push_back(std::make_unique<EmulatorProcess>(
+            emulator, QStringList{"--date", date.toString(Qt::ISODate), "--record", held}));
+        if (displays.back()->device().isEmpty()) {
+            print(QStringLiteral("apply: the emulator did not start"));
+            return false;
+        }
+        devices.append({displays.back()->device(), displays.back()->device()});
+    }
+    const QList<cli::PortTarget> applied = devices.mid(0, ConcurrentDisplays);
+    const QList<cli::PortTarget> verified = devices.mid(ConcurrentDisplays);
+
+    cli::PortJob job;
+    job.record = record;
+    job.lineSettings = QStringLiteral("9600,n,8,1");
+    job.today = date;
+    const auto time = [&](cli::PortTask task, const QList<cli::PortTarget>& ports,
+                          cli::PortOutcome expected, std::vector<double>& times) {
+        job.task = task;
+        QElapsedTimer clock;
+        clock.start();
+        const QList<cli::PortReport> reports = cli::runOnPorts(job, ports);
+        times.push_back(clock.nsecsElapsed() / 1e6);
+        return std::all_of(reports.begin(), reports.end(), [&](const cli::PortReport& report) {
+            return report.outcome == expected;
+        });
+    };
+    std::vector<double> applyMs;
+    std::vector<double> verifyMs;
+    for (int run = -3; run < runs; ++run) { // three runs to warm up
+        if (!time(cli::PortTask::Apply, applied, cli::PortOutcome::Unchanged, applyMs)) {
+            print(QStringLiteral("apply: a display did not come out unchanged"));
+            return false;
+        }
+        if (run < 0)
+            applyMs.clear();
+    }
+    for (int run = 0; run < std::min(runs, VerifiedDownloadRuns); ++run) {
+        if (!time(cli::PortTask::DownloadAndVerify, verified, cli::PortOutcome::Verified,
+                  verifyMs)) {
+            print(QStringLiteral("apply: the download with verification failed"));
+            return false;
+        }
+    }
+    const double ratio = median(applyMs) / median(verifyMs);
+    const bool passed = ratio <= ApplyRatioTarget;
+
+    print(QStringLiteral("(e) apply to %1 emulated displays that hold the record already (%2 "
+                         "runs), against one download --verify (%3 runs)")
+              .arg(ConcurrentDisplays)
+              .arg(runs)
+              .arg(std::min(runs, VerifiedDownloadRuns)));
+    print(QStringLiteral("    apply: median %1 ms, slowest %2 ms; download --verify: median %3 ms")
+              .arg(median(applyMs), 0, 'f', 3)
+              .arg(*std::max_element(applyMs.begin(), applyMs.end()), 0, 'f', 3)
+              .arg(median(verifyMs), 0, 'f', 3));
+    print(QStringLiteral("    ratio: %1 (target at most %2): %3")
+              .arg(ratio, 0, 'f', 3)
+              .arg(ApplyRatioTarget)
+              .arg(verdict(passed)));
+    const double readBackLineMs = ReadBackBytes * BitsPerByte * 1000 / LineBaud;
+    const double downloadLineMs = DownloadBytes * BitsPerByte * 1000 / LineBaud;
+    const double lineRatio =
+        (median(applyMs) + readBackLineMs) / (median(verifyMs) + downloadLineMs + readBackLineMs);
+    print(QStringLiteral("    for information, with the bytes' time on a 9600 baud line added "
+                         "(%1 ms a read-back, %2 ms a download): ratio %3")
+              .arg(readBackLineMs, 0, 'f', 0)
+              .arg(downloadLineMs, 0, 'f', 0)
+              .arg(lineRatio, 0, 'f', 3));
+    return passed;
+}
+
 struct AnswerTimes {
     std::vector<double>
         firstByteMs; // from the request's last byte leaving to the first answer byte
@@ -270,7 +379,7 @@ std::optional<AnswerTimes> timeReadRequests(const QString& emulator, int rate, i
 bool measureProbeWaits(const QString& emulator, int runs) {
     constexpr double UsbLatencyMs = 2 * 16; // an adapter's latency timer, each way
     constexpr double AnswerWaitFactor = 4;
-    print(QStringLiteral("(e) the read request to an emulated display answering at its rate, its "
+    print(QStringLiteral("(f) the read request to an emulated display answering at its rate, its "
                          "bytes paced as on the line; %1 runs at each rate")
               .arg(runs));
     bool passed = true;
@@ -354,7 +463,7 @@ bool measureFindAmongSilentPorts(const QString& emulator, int runs) {
     }
     const double slowestFound = *std::max_element(foundMs.begin(), foundMs.end());
     const bool passed = slowestFound < FoundTargetMs;
-    print(QStringLiteral("(f) finding one display at 19200 among 4 ports, 3 of them silent "
+    print(QStringLiteral("(g) finding one display at 19200 among 4 ports, 3 of them silent "
                          "(DisplaySearch, as vez470 find and the window's dialog); %1 runs")
               .arg(runs));
     print(QStringLiteral("    display found after median %1 ms, slowest %2 ms (target under %3 "
@@ -398,9 +507,12 @@ int main(int argc, char* argv[]) {
     const bool downloadPassed = measureDownload(parser.value("emulator"), runs);
     const bool readBackPassed = measureSilentReadBack(parser.value("emulator"));
     const bool concurrentPassed = measureConcurrentDownloads(parser.value("emulator"), runs);
+    const bool applyPassed = measureApplyUnchanged(parser.value("emulator"), runs);
     const bool probePassed = measureProbeWaits(parser.value("emulator"), runs);
     const bool findPassed =
         measureFindAmongSilentPorts(parser.value("emulator"), std::max(1, runs / 5));
-    return downloadPassed && readBackPassed && concurrentPassed && probePassed && findPassed ? 0
-                                                                                             : 1;
+    return downloadPassed && readBackPassed && concurrentPassed && applyPassed && probePassed &&
+                   findPassed
+               ? 0
+               : 1;
 }

@@ -11,10 +11,13 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace vez;
@@ -128,5 +131,44 @@ int main(int argc, char* argv[]) {
               .arg(cpu.p99, 0, 'f', 4)
               .arg(TargetMs)
               .arg(passed ? QStringLiteral("PASS") : QStringLiteral("FAIL")));
-    return passed ? 0 : 1;
+
+    // Actions that change many boxes at once: each must work the preview out
+    // once, not once per box.
+    struct Action {
+        QString name;
+        QStringList prepare; // buttons that bring the window into the state it is meant for
+        QString button;
+    };
+    const auto click = [&](const QString& name) {
+        window.findChild<QAbstractButton*>(name)->click();
+    };
+    const std::array<Action, 3> actions = {
+        // From the start-up state (both messages in Hex) to the factory texts in ASCII.
+        Action{QStringLiteral("Set All Default"), {"Op_L1H", "Op_L2H"}, "SetAllDefault"},
+        Action{QStringLiteral("message 2 to ASCII"), {"Op_L2H"}, "Op_L2A"},
+        Action{QStringLiteral("message 2 to Hex"), {"Op_L2A"}, "Op_L2H"},
+    };
+    bool oncePerAction = true;
+    print(QStringLiteral("(e) actions that change many boxes, %1 runs each").arg(runs / 10));
+    for (const Action& action : actions) {
+        std::vector<double> actionMs;
+        int mostUpdates = 0;
+        for (int run = -10; run < runs / 10; ++run) {
+            for (const QString& button : action.prepare)
+                click(button);
+            const int before = previews[1]->updateCount();
+            QElapsedTimer clock;
+            clock.start();
+            click(action.button);
+            const qint64 elapsed = clock.nsecsElapsed();
+            mostUpdates = std::max(mostUpdates, previews[1]->updateCount() - before);
+            if (run >= 0)
+                actionMs.push_back(elapsed / 1e6);
+        }
+        oncePerAction = oncePerAction && mostUpdates == 1;
+        print(QStringLiteral("    %1: %2; preview worked out %3 times (target once): %4")
+                  .arg(action.name, describe(spreadOf(actionMs)), QString::number(mostUpdates),
+                       mostUpdates == 1 ? QStringLiteral("PASS") : QStringLiteral("FAIL")));
+    }
+    return passed && oncePerAction ? 0 : 1;
 }

@@ -2,8 +2,8 @@
 
 #include "LineSettings.h"
 #include "PortName.h"
-#include "RecordReport.h"
 #include "SettingsFile.h"
+#include "SettingsSource.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -29,10 +29,12 @@ struct CommandInfo {
 const QList<CommandInfo>& commands() {
     static const QList<CommandInfo> list = {
         {Command::Ports, "ports", false, {"json"}},
-        {Command::Show, "show", true, {}},
+        {Command::Show, "show", true, {"json"}},
         {Command::Download, "download", true, {"port", "line", "verify", "json"}},
         {Command::ReadBack, "read-back", false, {"port", "line", "output", "json"}},
         {Command::Verify, "verify", true, {"port", "line", "json"}},
+        {Command::Make, "make", true, {"output", "from", "set"}},
+        {Command::Apply, "apply", true, {"port", "line", "set", "check", "diff", "json"}},
         {Command::Find, "find", false, {"port", "all", "yes", "json"}},
     };
     return list;
@@ -42,7 +44,8 @@ const char* const CommandsHelp =
     "Commands:\n"
     "  ports                   List the serial ports that the system has, each with\n"
     "                          what tells one adapter from another.\n"
-    "  show FILE               Print the settings file FILE in plain words.\n"
+    "  show FILE               Print the settings file FILE in plain words; with\n"
+    "                          --json as a settings description.\n"
     "  download FILE --port P  Download the settings file FILE into the display on\n"
     "                          each port; with --verify read each one back and\n"
     "                          compare all 126 bytes.\n"
@@ -50,6 +53,15 @@ const char* const CommandsHelp =
     "                          or save them into a settings file with --output.\n"
     "  verify FILE --port P    Read back the display on each port and compare it with\n"
     "                          FILE (for displays that must be restarted first).\n"
+    "  make SOURCE --output FILE\n"
+    "                          Write the settings that SOURCE gives, a settings\n"
+    "                          description or a settings file, into the settings\n"
+    "                          file FILE.\n"
+    "  apply SOURCE --port P   Make the display on each port hold the settings that\n"
+    "                          SOURCE gives: read it back; only when it holds\n"
+    "                          something else download them, pause a second, read\n"
+    "                          it back and compare. With --check only report what\n"
+    "                          would change.\n"
     "  find --port P | --all   Find the display: send the read request, which\n"
     "                          changes nothing in a display, at 9600,n,8,1 and then\n"
     "                          19200,n,8,1, and tell for each port whether a display\n"
@@ -57,22 +69,50 @@ const char* const CommandsHelp =
     "                          every port the system lists, after asking on the\n"
     "                          terminal (--yes: without asking).\n"
     "\n"
-    "Several --port options run their ports at the same time, each on its own.\n"
-    "A port is \"Com 1\" to \"Com 8\", a device such as /dev/ttyUSB0 or a\n"
-    "/dev/serial/by-id/ name, or a name that \"vez470 ports\" lists.\n";
+    "Several --port options run their ports at the same time, each on its own.\n";
+
+// How a port is written on this system, the last lines of the commands' help.
+const char* const PortNamesHelp =
+    SystemPortNaming == PortNaming::Windows
+        ? "A port is \"Com 1\" to \"Com 8\", a COM port such as COM3 (Device Manager\n"
+          "lists them under Ports (COM & LPT)), or a name that \"vez470 ports\" lists.\n"
+        : "A port is \"Com 1\" to \"Com 8\", a device such as /dev/ttyUSB0 or a\n"
+          "/dev/serial/by-id/ name, or a name that \"vez470 ports\" lists.\n";
+
+// The settings description that make and apply take, after the ports.
+const char* const DescriptionHelp =
+    "\n"
+    "A SOURCE whose name ends in .vfd is a settings file; any other is a settings\n"
+    "description: a JSON object with any of these fields, the others taken from the\n"
+    "factory settings (or from the settings file that --from gives):\n"
+    "  display-baud-rate, character-type, command-mode, passthru-mode\n"
+    "      an entry of the list, with or without \"(Default)\", in any case, such\n"
+    "      as \"GERMANY\", or its position, 0 for the first entry\n"
+    "  welcome-message-1, welcome-message-2\n"
+    "      the text, at most 20 and 40 characters of Latin-1, control codes as\n"
+    "      \\u00XX; or welcome-message-1-hex, welcome-message-2-hex as hex bytes\n"
+    "  user-defined-character-1 to user-defined-character-9\n"
+    "      {\"code\": \"41\", \"rows\": [seven rows of five \"#\" or \".\"]}, code\n"
+    "      20 to 7E; or null for none\n"
+    "  reserved\n"
+    "      {\"FILE OFFSET\": \"XX\"}, for reserved bytes that are not zero\n"
+    "\"vez470 show FILE.vfd --json\" prints a file's description. --set FIELD=VALUE\n"
+    "sets one field over the source: the text of a list entry, message or hex\n"
+    "field, JSON for a user-defined character and for reserved.\n";
 
 const char* const ExitStatusHelp =
     "Exit status:\n"
     "  0  every port succeeded (and matched the file, when compared)\n"
     "  1  at least one port failed or its display differs from the "
-    "file\n"
-    "     (find: 0 when a display was found, 1 when none was)\n"
+    "file (apply:\n"
+    "     a display that does not end holding the settings, or would change with\n"
+    "     --check; find: 0 when a display was found, 1 when none was)\n"
     "  2  usage error: unknown command or option, a missing "
     "argument, bad line\n"
     "     settings, or a port that is not a port\n"
-    "  3  a settings file that cannot be read or used, or an output "
-    "file that\n"
-    "     cannot be written\n";
+    "  3  a settings file or description that cannot be read or used (the\n"
+    "     message names the description's field at fault), or an output file\n"
+    "     that cannot be written\n";
 
 Finish usageError(const QString& what) {
     return {exitcode::UsageError,
@@ -116,9 +156,12 @@ std::optional<Finish> checkPorts(const QCommandLineParser& parser, const Command
         }
         if (!device)
             return usageError(
-                QStringLiteral("%1 is not a serial port: give Com 1 to Com 8, a device such as "
-                               "/dev/ttyUSB0, or a name that \"%2 ports\" lists.")
-                    .arg(quoted(port), ProgramName));
+                QStringLiteral("%1 is not a serial port: give Com 1 to Com 8, a %2 such as %3, or "
+                               "a name that \"%4 ports\" lists.")
+                    .arg(quoted(port),
+                         SystemPortNaming == PortNaming::Windows ? QStringLiteral("COM port")
+                                                                 : QStringLiteral("device"),
+                         adapterPortExample(), ProgramName));
         const QString identity = deviceIdentity(*device);
         if (const qsizetype earlier = identities.indexOf(identity); earlier >= 0)
             return usageError(QStringLiteral("the ports %1 and %2 are the same device %3.")
@@ -129,16 +172,35 @@ std::optional<Finish> checkPorts(const QCommandLineParser& parser, const Command
     return std::nullopt;
 }
 
-std::optional<Finish> checkFile(Request& request) {
-    FileError error;
-    const std::optional<Record> record = readSettingsFile(request.file, &error);
-    if (!record)
-        return fileError(QStringLiteral("cannot use the settings file %1: %2.")
-                             .arg(quotedPath(request.file), error.reason));
-    if (const QString refusal = recordRefusal(*record); !refusal.isEmpty())
-        return fileError(QStringLiteral("%1 is not a settings file: %2.")
-                             .arg(quotedPath(request.file), refusal));
-    request.record = *record;
+std::optional<Finish> checkFile(Request& request, const SettingsSource& source) {
+    const auto loaded =
+        source.path.isEmpty() ? loadSettingsFile(request.file) : loadSettingsSource(source);
+    if (const auto* refusal = std::get_if<QString>(&loaded))
+        return fileError(*refusal);
+    request.record = std::get<Record>(loaded);
+    return std::nullopt;
+}
+
+// make and apply: FIELD=VALUE for each --set, a base only for a description.
+std::optional<Finish> checkSourceOptions(const QCommandLineParser& parser, const Request& request,
+                                         SettingsSource& source) {
+    source.path = request.file;
+    source.basePath = parser.value(QStringLiteral("from"));
+    source.assignments = parser.values(QStringLiteral("set"));
+    if (parser.isSet(QStringLiteral("from")) && source.basePath.isEmpty())
+        return usageError(QStringLiteral("--from needs a settings file."));
+    if (!source.basePath.isEmpty() && isSettingsFileName(request.file))
+        return usageError(QStringLiteral("--from gives the settings that a description changes, "
+                                         "but %1 is a settings file.")
+                              .arg(quotedPath(request.file)));
+    for (const QString& assignment : source.assignments) {
+        if (assignment.section(u'=', 0, 0).isEmpty() || !assignment.contains(u'='))
+            return usageError(QStringLiteral("--set wants FIELD=VALUE, such as "
+                                             "welcome-message-1=\"SHOP 12 WELCOME\"; not %1.")
+                                  .arg(quoted(assignment)));
+    }
+    if (request.command == Command::Make && request.output.isEmpty())
+        return usageError(QStringLiteral("make needs the settings file to write: --output FILE."));
     return std::nullopt;
 }
 
@@ -155,6 +217,9 @@ std::optional<Finish> checkOutput(const Request& request) {
     if (!output.absoluteDir().exists())
         return fileError(QStringLiteral("cannot save to %1: the folder %2 does not exist.")
                              .arg(shown, quotedPath(output.absolutePath())));
+    // Found out before the display is read, not after.
+    if (FileError error; !canWriteSettingsFile(request.output, &error))
+        return fileError(QStringLiteral("cannot save to %1: %2.").arg(shown, error.reason));
     return std::nullopt;
 }
 
@@ -180,7 +245,9 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
         "Sets up VEZ-470 customer displays without the window: finds them on the\n"
         "serial ports, shows settings files (.vfd), downloads them into one or many\n"
         "displays at once with a pass or fail for each, reads displays back and\n"
-        "verifies that they hold what a file holds."));
+        "verifies that they hold what a file holds. Makes settings files from\n"
+        "settings descriptions (JSON), and applies settings only to the displays\n"
+        "that hold others."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -197,8 +264,21 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
          "stop bits (default 9600,n,8,1).",
          "SETTINGS"},
         {"verify", "After a successful download, read the display back and compare all 126 bytes."},
-        {"output", "Save the settings read back into the settings file FILE.", "FILE"},
-        {"json", "Print one JSON object per port (per listed port for ports), for scripts."},
+        {"output",
+         "Save the settings read back (read-back) or made (make) into the settings file FILE.",
+         "FILE"},
+        {"json", "Print one JSON object per port (per listed port for ports; for show the "
+                 "settings description), for scripts."},
+        {"set",
+         "Set one field of the settings over those of the source (make, apply); repeat it for "
+         "more fields.",
+         "FIELD=VALUE"},
+        {"from",
+         "The settings file whose settings a description changes (make; by default the factory "
+         "settings).",
+         "FILE"},
+        {"check", "Read each display back and report what apply would change; send nothing."},
+        {"diff", "Print each field that apply changes (or would change), before and after."},
         {"all", "find: try every serial port the system lists (asks first on a terminal)."},
         {"yes", "find --all: try the ports without asking, for scripts."},
     });
@@ -210,8 +290,8 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
         text.replace(0, text.indexOf(u'\n'),
                      QStringLiteral("Usage: %1 COMMAND [FILE] [options]").arg(ProgramName));
         return Finish{exitcode::Success,
-                      text + u'\n' + QLatin1String(CommandsHelp) + u'\n' +
-                          QLatin1String(ExitStatusHelp),
+                      text + u'\n' + QLatin1String(CommandsHelp) + QLatin1String(PortNamesHelp) +
+                          QLatin1String(DescriptionHelp) + u'\n' + QLatin1String(ExitStatusHelp),
                       false};
     }
     if (parser.isSet(version))
@@ -248,6 +328,8 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
     }
 
     request.verify = parser.isSet(QStringLiteral("verify"));
+    request.check = parser.isSet(QStringLiteral("check"));
+    request.diff = parser.isSet(QStringLiteral("diff"));
     request.allPorts = parser.isSet(QStringLiteral("all"));
     request.yes = parser.isSet(QStringLiteral("yes"));
     request.json = parser.isSet(QStringLiteral("json"));
@@ -264,12 +346,17 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
                                          "commas, such as 9600,n,8,1.")
                               .arg(quoted(request.lineSettings)));
 
+    SettingsSource source;
+    if (info->options.contains(QLatin1String("set"))) {
+        if (auto finish = checkSourceOptions(parser, request, source))
+            return *finish;
+    }
     if (info->options.contains(QLatin1String("port"))) {
         if (auto finish = checkPorts(parser, *info, listedPortNames, request))
             return *finish;
     }
     if (info->takesFile) {
-        if (auto finish = checkFile(request))
+        if (auto finish = checkFile(request, source))
             return *finish;
     }
     if (!request.output.isEmpty()) {

@@ -31,20 +31,23 @@ inline constexpr int Success = 0;    // every port succeeded (and matched, when 
                                      // find: a display was found
 inline constexpr int PortFailed = 1; // at least one port failed or differs; find: none found
 inline constexpr int UsageError = 2; // unknown command or option, bad port or line settings
-inline constexpr int BadFile = 3;    // a settings file that cannot be read, used or written
+inline constexpr int BadFile =
+    3; // a settings file or description that cannot be read, used or written
 } // namespace exitcode
 
-enum class Command { Ports, Show, Download, ReadBack, Verify, Find };
+enum class Command { Ports, Show, Download, ReadBack, Verify, Make, Apply, Find };
 
 struct Request {
     Command command = Command::Ports;
-    QString file;            // the settings file of show, download and verify
-    Record record{};         // its record, already checked
+    QString file;    // the settings file of show, download and verify; make's and apply's source
+    Record record{}; // its record, already checked (with --set and --from applied)
     QList<PortTarget> ports; // as given, in order, each with the device it names
     QString lineSettings;    // as given, already checked
     bool verify = false;
     bool json = false;
-    QString output;        // where read-back saves the record; empty to print it
+    QString output;        // where read-back and make save the record; empty to print it
+    bool check = false;    // apply: read and compare only
+    bool diff = false;     // apply: print the changes field by field
     bool allPorts = false; // find: every port the system lists, not --port
     bool yes = false;      // find --all: no question asked first
 };

@@ -1,11 +1,13 @@
 #include "Commands.h"
 
+#include "Apply.h"
 #include "DetectedPorts.h"
 #include "FindCommand.h"
 #include "PortBoard.h"
 #include "PortName.h"
 #include "PortRun.h"
 #include "RecordReport.h"
+#include "SettingsDescription.h"
 #include "SettingsFile.h"
 #include "ValueTables.h"
 
@@ -21,35 +23,15 @@ namespace vez::cli {
 namespace {
 
 int listPorts(const Request& request) {
-    const QList<DetectedPort> ports = detectPorts();
-    QString text;
-    if (request.json) {
-        for (const DetectedPort& port : ports) {
-            const QJsonObject object{{QStringLiteral("port"), port.name},
-                                     {QStringLiteral("device"), port.device},
-                                     {QStringLiteral("description"), port.summary()}};
-            text += QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n';
-        }
-        printOut(text);
-        return exitcode::Success;
-    }
-
-    qsizetype width = 0;
-    for (const DetectedPort& port : ports)
-        width = std::max(width, port.name.size());
-    for (const DetectedPort& port : ports)
-        text += port.name.leftJustified(width) + QStringLiteral("  ") + port.summary() + u'\n';
-    if (ports.isEmpty())
-        text += QStringLiteral("No serial adapter is listed by the system.\n");
-    const int lastBuiltIn = int(values::ComputerPorts.size());
-    text += QStringLiteral("Com 1 to Com %1 name the computer's built-in ports %2 to %3.\n")
-                .arg(lastBuiltIn)
-                .arg(platformPortName(1), platformPortName(lastBuiltIn));
-    printOut(text);
+    printOut(portListText(detectPorts(), request.json));
     return exitcode::Success;
 }
 
 int showFile(const Request& request) {
+    if (request.json) {
+        printOut(QString::fromUtf8(settingsDescriptionJson(describeSettings(request.record))));
+        return exitcode::Success;
+    }
     printOut(QStringLiteral("Settings file %1\n\n").arg(quotedPath(request.file)) +
              describeRecord(request.record));
     return exitcode::Success;
@@ -119,6 +101,32 @@ int readBack(const Request& request) {
 
 } // namespace
 
+QString portListText(const QList<DetectedPort>& ports, bool json) {
+    QString text;
+    if (json) {
+        for (const DetectedPort& port : ports) {
+            const QJsonObject object{{QStringLiteral("port"), port.name},
+                                     {QStringLiteral("device"), port.device},
+                                     {QStringLiteral("description"), port.summary()}};
+            text += QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n';
+        }
+        return text;
+    }
+
+    qsizetype width = 0;
+    for (const DetectedPort& port : ports)
+        width = std::max(width, port.name.size());
+    for (const DetectedPort& port : ports)
+        text += port.name.leftJustified(width) + QStringLiteral("  ") + port.summary() + u'\n';
+    if (ports.isEmpty())
+        text += QStringLiteral("No serial adapter is listed by the system.\n");
+    const int lastBuiltIn = int(values::ComputerPorts.size());
+    text +=
+        QStringLiteral("Com 1 to Com %1 name the computer's built-in ports %2 to %3.\n")
+            .arg(QString::number(lastBuiltIn), platformPortName(1), platformPortName(lastBuiltIn));
+    return text;
+}
+
 int runCommand(const Request& request) {
     switch (request.command) {
     case Command::Ports:
@@ -130,6 +138,10 @@ int runCommand(const Request& request) {
         return runPorts(request);
     case Command::ReadBack:
         return readBack(request);
+    case Command::Make:
+        return makeSettingsFile(request);
+    case Command::Apply:
+        return applySettings(request);
     case Command::Find:
         return runFind(request);
     }

@@ -18,15 +18,32 @@ namespace {
 
 // Redraws come at most this often; a download reports every byte.
 constexpr int RedrawIntervalMs = 50;
-constexpr int FallbackTerminalWidth = 80;
 
-int terminalWidth() {
+struct TerminalSize {
+    int columns = 80;
+    int rows = 24;
+};
+
+TerminalSize terminalSize() {
+    TerminalSize terminal;
 #ifdef Q_OS_UNIX
     winsize size{};
-    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
-        return size.ws_col;
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
+        if (size.ws_col > 0)
+            terminal.columns = size.ws_col;
+        if (size.ws_row > 0)
+            terminal.rows = size.ws_row;
+    }
 #endif
-    return FallbackTerminalWidth;
+    return terminal;
+}
+
+// The cursor stays on the row below the board, and the terminal cannot move
+// it above its top row: a board of more rows than that would leave stale
+// lines behind. At least one port's line and the count of the rest must fit.
+constexpr int MinimumBoardRows = 2;
+int boardRowsOf(const TerminalSize& terminal) {
+    return terminal.rows - 1;
 }
 
 QString progressText(const QString& what, const TransferProgress& progress) {
@@ -51,7 +68,30 @@ QString activityText(const PortActivity& activity) {
     return {};
 }
 
+// The line in rows of at most width characters, broken between words; the
+// rows after the first are indented, so that the port's name stands alone.
+QStringList wrapWords(const QString& line, int width, int indent) {
+    if (indent > width / 2)
+        indent = 0;
+    QStringList rows;
+    QString row;
+    for (const QString& word : line.split(u' ')) {
+        if (!row.trimmed().isEmpty() && row.size() + 1 + word.size() > width) {
+            rows.append(row);
+            row = QString(indent, u' ') + word;
+        } else {
+            row += (row.isEmpty() && rows.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+    }
+    rows.append(row);
+    return rows;
+}
+
 QString verdict(const PortReport& report) {
+    if (report.outcome == PortOutcome::Unchanged || report.outcome == PortOutcome::Changed)
+        return outcomeName(report.outcome);
+    if (report.outcome == PortOutcome::WouldChange)
+        return QStringLiteral("would change");
     if (report.succeeded())
         return QStringLiteral("ok");
     return report.outcome == PortOutcome::Different ? QStringLiteral("DIFFERS")
@@ -85,7 +125,8 @@ PortBoard::Style PortBoard::styleFor(bool json) {
     if (json)
         return Style::Json;
 #ifdef Q_OS_UNIX
-    if (::isatty(STDOUT_FILENO) && qEnvironmentVariable("TERM") != QLatin1String("dumb"))
+    if (::isatty(STDOUT_FILENO) && qEnvironmentVariable("TERM") != QLatin1String("dumb") &&
+        boardRowsOf(terminalSize()) >= MinimumBoardRows)
         return Style::Live;
 #endif
     return Style::Plain;
@@ -97,6 +138,7 @@ PortBoard::PortBoard(Style style, const QList<PortTarget>& ports, bool withDownl
     for (const PortTarget& port : ports) {
         m_ports.append(port.text);
         m_lines.append(QStringLiteral("waiting to start"));
+        m_finished.append(false);
     }
     m_redrawSoon.setSingleShot(true);
     m_redrawSoon.setInterval(RedrawIntervalMs);
@@ -130,6 +172,7 @@ void PortBoard::showProgress(int index, const QString& text) {
 }
 
 void PortBoard::showOutcome(int index, const QString& line, const QJsonObject& json) {
+    m_finished[index] = true;
     switch (m_style) {
     case Style::Live:
         m_lines[index] = line;
@@ -145,22 +188,77 @@ void PortBoard::showOutcome(int index, const QString& line, const QJsonObject& j
     }
 }
 
-void PortBoard::redraw() {
-    qsizetype nameWidth = 0;
+qsizetype PortBoard::nameWidth() const {
+    qsizetype width = 0;
     for (const QString& port : m_ports)
-        nameWidth = std::max(nameWidth, port.size());
+        width = std::max(width, port.size());
+    return width;
+}
+
+QStringList PortBoard::boardLines(int rows) const {
+    const auto lineOf = [&](qsizetype i) {
+        return m_ports.at(i).leftJustified(nameWidth()) + QStringLiteral("  ") + m_lines.at(i);
+    };
+
+    QStringList lines;
+    if (m_ports.size() <= rows) {
+        for (qsizetype i = 0; i < m_ports.size(); ++i)
+            lines.append(lineOf(i));
+        return lines;
+    }
+    // The ports still running come first, in their order; ended ones fill
+    // the rows that are left.
+    QList<qsizetype> shown;
+    const qsizetype portRows = rows - 1;
+    for (const bool ended : {false, true}) {
+        for (qsizetype i = 0; i < m_ports.size() && shown.size() < portRows; ++i) {
+            if (m_finished.at(i) == ended)
+                shown.append(i);
+        }
+    }
+    std::sort(shown.begin(), shown.end());
+    qsizetype doneElsewhere = 0;
+    for (qsizetype i = 0; i < m_ports.size(); ++i) {
+        if (!shown.contains(i) && m_finished.at(i))
+            ++doneElsewhere;
+    }
+    for (const qsizetype i : shown)
+        lines.append(lineOf(i));
+    const qsizetype hidden = m_ports.size() - shown.size();
+    lines.append(QStringLiteral("%1 more: %2 done, %3 waiting")
+                     .arg(QString::number(hidden), QString::number(doneElsewhere),
+                          QString::number(hidden - doneElsewhere)));
+    return lines;
+}
+
+void PortBoard::redraw() {
+    const TerminalSize terminal = terminalSize();
+    const bool allEnded =
+        std::all_of(m_finished.begin(), m_finished.end(), [](bool f) { return f; });
+    // Once all have ended the board is drawn for the last time: every port's
+    // line whole, broken between words, however many rows that takes, since
+    // nothing moves back over it.
+    const QStringList lines = boardLines(allEnded ? int(m_ports.size()) : boardRowsOf(terminal));
     // A line that wrapped would throw the cursor movement off: cut it to the width.
-    const int width = std::max(20, terminalWidth() - 1);
+    const int width = std::max(20, terminal.columns - 1);
 
     QString text;
+    const QString up = QStringLiteral("\x1b[%1A").arg(m_drawnLines);
     if (m_drawnLines > 0)
-        text += QStringLiteral("\x1b[%1A").arg(m_drawnLines);
-    for (qsizetype i = 0; i < m_ports.size(); ++i) {
-        const QString line =
-            m_ports.at(i).leftJustified(nameWidth) + QStringLiteral("  ") + m_lines.at(i);
-        text += QStringLiteral("\r\x1b[2K") + line.left(width) + u'\n';
+        text += up;
+    if (m_drawnLines > 0 && allEnded) {
+        // A word longer than a row wraps into the row below it, which must
+        // hold nothing of the board before. Row by row, since some terminals
+        // (tmux) keep a screen cleared from its top in their scrollback.
+        text += QStringLiteral("\r\x1b[2K\n").repeated(m_drawnLines) + up;
     }
-    m_drawnLines = int(m_ports.size());
+    for (const QString& line : lines) {
+        const QStringList rows =
+            allEnded ? wrapWords(line, width, int(nameWidth()) + 2) : QStringList{line.left(width)};
+        for (const QString& row : rows)
+            text += QStringLiteral("\r\x1b[2K") + row + u'\n';
+    }
+    m_drawnLines = allEnded ? 0 : int(lines.size());
     printOut(text);
 }
 
@@ -210,8 +308,19 @@ QJsonObject reportJson(const PortReport& report, bool withDownloaded) {
     };
     if (withDownloaded)
         object.insert(QStringLiteral("downloaded"), report.downloaded);
-    if (report.displayRecord)
+    if (report.displayRecord) {
         object.insert(QStringLiteral("record"), recordHex(*report.displayRecord));
+        object.insert(QStringLiteral("settings"), describeSettings(*report.displayRecord));
+    }
+    if (report.changed) {
+        object.insert(QStringLiteral("changed"), *report.changed);
+        QJsonArray changes;
+        for (const DescriptionChange& change : report.changes)
+            changes.append(QJsonObject{{QStringLiteral("field"), change.field},
+                                       {QStringLiteral("before"), change.before},
+                                       {QStringLiteral("after"), change.after}});
+        object.insert(QStringLiteral("changes"), changes);
+    }
     return object;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the user sees while ports run and when they have ended: on a terminal
-// one live line per port, redrawn in place; otherwise one plain line per port
-// as it finishes; or, for scripts, one JSON object per port.
+// one live line per port, redrawn in place, as many as the terminal has rows
+// for and a line that counts the rest; otherwise one plain line per port as it
+// finishes; or, for scripts, one JSON object per port.
 
 #include "PortRun.h"
 
@@ -20,7 +21,8 @@ class PortBoard {
 public:
     enum class Style { Live, Plain, Json };
 
-    // Live when standard output is a terminal that understands cursor movement.
+    // Live when standard output is a terminal that understands cursor movement
+    // and has rows enough for a live line and the count of the rest.
     static Style styleFor(bool json);
 
     // withDownloaded: the ports download, so each JSON object tells whether it did.
@@ -41,12 +43,18 @@ public:
 private:
     void showActivity(int index, const PortActivity& activity);
     void showFinished(int index, const PortReport& report);
+    // While ports run, lines are cut to the terminal's width, so that the
+    // cursor can go back over them; once all have ended, each is drawn whole.
     void redraw();
+    qsizetype nameWidth() const;
+    // The port lines that fit into rows, and a count of the rest.
+    QStringList boardLines(int rows) const;
 
     Style m_style;
     QStringList m_ports;
     bool m_withDownloaded;
     QStringList m_lines; // the live line of each port, without the port's name
+    QList<bool> m_finished;
     int m_drawnLines = 0;
     QTimer m_redrawSoon;
 };

@@ -72,8 +72,6 @@ void readBack(Port& port, const PortChoice& choice, const PortJob& job,
             report.downloaded
                 ? said + QStringLiteral("The read-back to verify it failed: ") + failure
                 : failure;
-        if (result.outcome == ReadBackOutcome::NoAnswer && !report.downloaded)
-            report.message += otherRateHint(choice.commText);
         return;
     }
 
@@ -97,6 +95,69 @@ void readBack(Port& port, const PortChoice& choice, const PortJob& job,
     }
 }
 
+// Downloads the record; after a success waits as long as the window does, so
+// that a read-back finds the record stored.
+bool downloadAndPause(Port& port, const PortChoice& choice, const PortJob& job,
+                      const ActivityCallback& activity, PortReport& report) {
+    const DownloadResult result =
+        runDownload(port, choice, job.today, job.record, [&](const TransferProgress& progress) {
+            activity({PortActivity::Phase::Downloading, progress});
+        });
+    report.outcome = outcomeOf(result.outcome);
+    report.message = downloadOutcomeMessage(result, MessageAudience::CommandLine);
+    report.downloaded = result.outcome == DownloadOutcome::Succeeded;
+    if (!report.downloaded || job.task == PortTask::Download)
+        return false;
+    activity({PortActivity::Phase::Pausing, {}});
+    QThread::msleep(static_cast<unsigned long>(std::max(0, job.pauseBeforeVerifyMs)));
+    return true;
+}
+
+QString fieldList(const QList<DescriptionChange>& changes) {
+    QStringList fields;
+    for (const DescriptionChange& change : changes)
+        fields.append(change.field);
+    return fields.join(QStringLiteral(", "));
+}
+
+// Reads the display back and sends the record only when the display holds
+// something else, then verifies it: a display that holds it gets nothing but
+// the read request.
+void apply(Port& port, const PortChoice& choice, const PortJob& job,
+           const ActivityCallback& activity, PortReport& report) {
+    report.changed = false;
+    readBack(port, choice, job, activity, report);
+    if (report.outcome == PortOutcome::Verified) {
+        report.outcome = PortOutcome::Unchanged;
+        report.message = QStringLiteral("Upload O.K! The display holds the file's %1 bytes "
+                                        "already; nothing was sent.")
+                             .arg(layout::RecordLength);
+        return;
+    }
+    if (report.outcome != PortOutcome::Different)
+        return; // the read-back failed; nothing was sent
+    report.changes = describeChanges(*report.displayRecord, job.record);
+    const QString fields = fieldList(report.changes);
+    if (job.checkOnly) {
+        report.outcome = PortOutcome::WouldChange;
+        report.changed = true;
+        report.message = QStringLiteral("Upload O.K! The display holds other settings; apply "
+                                        "would change %1. Nothing was sent.")
+                             .arg(fields);
+        return;
+    }
+    report.message.clear();
+    const bool downloaded = downloadAndPause(port, choice, job, activity, report);
+    report.changed = report.downloaded;
+    if (!downloaded)
+        return;
+    readBack(port, choice, job, activity, report);
+    if (report.outcome == PortOutcome::Verified) {
+        report.outcome = PortOutcome::Changed;
+        report.message += QStringLiteral(" Changed: %1.").arg(fields);
+    }
+}
+
 PortReport runTask(const PortJob& job, const PortTarget& target, Port& port,
                    const ActivityCallback& activity) {
     PortReport report;
@@ -105,22 +166,16 @@ PortReport runTask(const PortJob& job, const PortTarget& target, Port& port,
     const PortChoice choice{target.text, job.lineSettings, target.device};
 
     activity({PortActivity::Phase::Opening, {}});
-    if (job.task == PortTask::Download || job.task == PortTask::DownloadAndVerify) {
-        const DownloadResult result =
-            runDownload(port, choice, job.today, job.record, [&](const TransferProgress& progress) {
-                activity({PortActivity::Phase::Downloading, progress});
-            });
-        report.outcome = outcomeOf(result.outcome);
-        report.message = downloadOutcomeMessage(result, MessageAudience::CommandLine);
-        report.downloaded = result.outcome == DownloadOutcome::Succeeded;
-        if (result.outcome == DownloadOutcome::NoAnswer)
-            report.message += otherRateHint(target.text);
-        if (!report.downloaded || job.task == PortTask::Download)
-            return report;
-        activity({PortActivity::Phase::Pausing, {}});
-        QThread::msleep(static_cast<unsigned long>(std::max(0, job.pauseBeforeVerifyMs)));
+    if (job.task == PortTask::Apply) {
+        apply(port, choice, job, activity, report);
+        return report;
     }
-    readBack(port, choice, job, activity, report);
+    const bool downloads =
+        job.task == PortTask::Download || job.task == PortTask::DownloadAndVerify;
+    if (!downloads || downloadAndPause(port, choice, job, activity, report))
+        readBack(port, choice, job, activity, report);
+    if (report.outcome == PortOutcome::NoAnswer && !report.downloaded)
+        report.message += otherRateHint(target.text);
     return report;
 }
 
@@ -144,6 +199,12 @@ QString outcomeName(PortOutcome outcome) {
         return QStringLiteral("wrong-marker");
     case PortOutcome::PortFailed:
         return QStringLiteral("port-failed");
+    case PortOutcome::Unchanged:
+        return QStringLiteral("unchanged");
+    case PortOutcome::Changed:
+        return QStringLiteral("changed");
+    case PortOutcome::WouldChange:
+        return QStringLiteral("would-change");
     }
     return {};
 }

@@ -6,6 +6,7 @@
 
 #include "PortWorkers.h"
 #include "RecordReport.h"
+#include "SettingsDescription.h"
 #include "SettingsImage.h"
 #include "Transactions.h"
 
@@ -24,6 +25,7 @@ enum class PortTask {
     DownloadAndVerify, // download it, then read it back and compare
     Verify,            // read back and compare with the record
     ReadBack,          // read back
+    Apply,             // read back; only when it differs from the record download, then verify
 };
 
 struct PortJob {
@@ -34,6 +36,7 @@ struct PortJob {
     // After a successful download and before its read-back, as long as the
     // window waits after a success, so that the display has stored the record.
     int pauseBeforeVerifyMs = 1000;
+    bool checkOnly = false; // apply: read back and compare, send nothing
 };
 
 enum class PortOutcome {
@@ -45,6 +48,9 @@ enum class PortOutcome {
     ShortReply,
     WrongMarker,
     PortFailed,
+    Unchanged,   // apply: the display held the record already; nothing sent
+    Changed,     // apply: downloaded, read back and equal to the record
+    WouldChange, // apply --check: the display holds something else
 };
 
 // A port as the user gave it, and the device it names (checked before the run).
@@ -58,9 +64,15 @@ struct PortReport {
     QString message; // the window's words for the outcome
     QList<RecordDifference> differences;
     std::optional<Record> displayRecord; // what the display holds, once read back
+    // Apply only: whether the display was written (with --check: would be),
+    // and the fields it held otherwise, before and after.
+    std::optional<bool> changed;
+    QList<DescriptionChange> changes;
 
     bool succeeded() const {
-        return outcome == PortOutcome::Succeeded || outcome == PortOutcome::Verified;
+        return outcome == PortOutcome::Succeeded || outcome == PortOutcome::Verified ||
+               outcome == PortOutcome::Unchanged || outcome == PortOutcome::Changed ||
+               outcome == PortOutcome::WouldChange;
     }
 };
 

@@ -50,17 +50,20 @@ CharacterEditor::CharacterEditor(QWidget* parent)
         m_slotCaption->fontMetrics().horizontalAdvance(m_slotCaption->text()) + 8);
     m_previousButton = new QPushButton(QStringLiteral("<<"), this);
     m_previousButton->setObjectName(QStringLiteral("UDC_UP"));
+    m_previousButton->setAccessibleName(tr("Store this character, show the previous one"));
     auto* prefix = new QLabel(QStringLiteral("0x"), this);
     prefix->setObjectName(QStringLiteral("Label5"));
     m_codeBox = new QLineEdit(this);
     m_codeBox->setObjectName(QStringLiteral("UDC_TEXT"));
     m_codeBox->setMaxLength(2);
+    m_codeBox->setAccessibleName(tr("Character code in hex, 20 to 7E"));
     m_codeBox->setFixedWidth(m_codeBox->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) +
                              12);
     auto* suffix = new QLabel(tr("(Hex)"), this);
     suffix->setObjectName(QStringLiteral("Label8"));
     m_nextButton = new QPushButton(QStringLiteral(">>"), this);
     m_nextButton->setObjectName(QStringLiteral("UDC_NEXT"));
+    m_nextButton->setAccessibleName(tr("Store this character, show the next one"));
     for (QPushButton* arrow : {m_previousButton, m_nextButton})
         arrow->setFixedWidth(arrow->fontMetrics().horizontalAdvance(QStringLiteral("<<<<")) + 16);
     prefix->setBuddy(m_codeBox);
@@ -84,6 +87,7 @@ CharacterEditor::CharacterEditor(QWidget* parent)
             auto* dot = new DotButton(this);
             dot->setObjectName(QStringLiteral("map%1_%2").arg(column).arg(row));
             dot->setAccessibleName(tr("Dot, column %1, row %2").arg(column).arg(row + 1));
+            dot->setAccessibleDescription(tr("off"));
             connect(dot, &QPushButton::clicked, this,
                     [this, column, row] { emit dotClicked(column, row); });
             grid->addWidget(dot, row, column);
@@ -127,6 +131,8 @@ bool CharacterEditor::isDotOn(int column, int row) const {
 void CharacterEditor::setDot(int column, int row, bool on) {
     QPushButton* button = dot(column, row);
     button->setBackgroundRole(on ? DotOnColour : DotOffColour);
+    // The colour alone tells a screen reader nothing.
+    button->setAccessibleDescription(on ? tr("on") : tr("off"));
     button->update();
 }
 

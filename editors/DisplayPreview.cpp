@@ -37,6 +37,7 @@ DisplayPreview::DisplayPreview(int lineCount, int cellWidth, int cellGap, QWidge
 
 void DisplayPreview::showMessage(std::span<const std::uint8_t> message,
                                  const StoredCharacters& characters, int characterType) {
+    ++m_updateCount;
     m_characterType = characterType;
     const std::size_t cellCount = std::size_t(m_lineCount * CellsPerLine);
     m_cells =

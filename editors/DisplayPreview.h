@@ -32,6 +32,9 @@ public:
                      int characterType);
 
     const std::vector<PreviewCell>& cells() const { return m_cells; }
+    // How often the cells were worked out: once for each action of the
+    // window, however many boxes it changed.
+    int updateCount() const { return m_updateCount; }
     // The cell under a point of the widget, or -1.
     int cellAt(QPoint point) const;
     QRect cellRect(int index) const;
@@ -56,6 +59,7 @@ private:
     int m_cellGap;
     int m_characterType = 0;
     std::vector<PreviewCell> m_cells;
+    int m_updateCount = 0;
     QHash<quint64, QPixmap> m_cellPictures; // for the cell size and pixel ratio below
     QSize m_pictureSize;
     qreal m_pictureRatio = 0;

@@ -1,5 +1,6 @@
 #include "MessageGrid.h"
 
+#include "Decorative.h"
 #include "DisplayPreview.h"
 #include "HexText.h"
 #include "MessageCharset.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace vez {
 
@@ -44,6 +47,27 @@ QString markerCaption(int row, int markerInRow) {
         return QString::number(row == 0 ? 0 : firstCell + 1);
     return QString::number(firstCell + markerInRow * MessageGrid::CellsPerRow /
                                            (MessageGrid::MarkersPerRow - 1));
+}
+
+// What a screen reader says of a cell besides its name: its content in words.
+QString asciiCellInWords(const QString& text) {
+    if (text.isEmpty())
+        return MessageGrid::tr("empty");
+    const auto code = codeForCharacter(text.front());
+    return code ? codeInWords(*code) : text;
+}
+
+QString hexCellInWords(const QString& text) {
+    if (text.isEmpty())
+        return MessageGrid::tr("empty");
+    const auto isHexDigit = [](QChar c) {
+        const char16_t u = c.toUpper().unicode();
+        return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F');
+    };
+    const bool twoHexDigits = text.size() == 2 && std::all_of(text.begin(), text.end(), isHexDigit);
+    if (!twoHexDigits)
+        return MessageGrid::tr("%1, not two hex digits").arg(text);
+    return codeInWords(hexCellValue(text));
 }
 
 } // namespace
@@ -89,6 +113,7 @@ MessageGrid::MessageGrid(int message, int cellCount, const QString& title, QWidg
                 auto* marker = new QLabel(markerCaption(row, m), this);
                 marker->setObjectName(markerPrefix + QString::number(row * MarkersPerRow + m));
                 keepPlaceWhenHidden(marker);
+                markDecorative(marker);
                 if (m == 0) {
                     marker->setAlignment(Qt::AlignRight | Qt::AlignBottom);
                     grid->addWidget(marker, markerLine, FirstMarkerColumn);
@@ -114,6 +139,16 @@ MessageGrid::MessageGrid(int message, int cellCount, const QString& title, QWidg
                                              : QString());
                     });
                 }
+                // "Welcome Msg 1, Hex, position 5 of 20", and what it holds.
+                box->setAccessibleName(tr("%1, %2, position %3 of %4")
+                                           .arg(title.trimmed(), ascii ? tr("ASCII") : tr("Hex"),
+                                                QString::number(cell), QString::number(cellCount)));
+                const auto describe = [box, ascii](const QString& text) {
+                    box->setAccessibleDescription(ascii ? asciiCellInWords(text)
+                                                        : hexCellInWords(text));
+                };
+                describe(box->text());
+                connect(box, &QLineEdit::textChanged, box, describe);
                 connect(box, &QLineEdit::textChanged, this, &MessageGrid::cellTextChanged);
                 grid->addWidget(box, boxLine, FirstBoxColumn + c - 1);
                 boxes.append(box);

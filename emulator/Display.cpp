@@ -1,8 +1,7 @@
 #include "Display.h"
 
-#include "Handshake.h"
+#include "DisplayAnswer.h"
 #include "Protocol.h"
-#include "ValueTables.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,11 +9,6 @@
 namespace vez::emulator {
 
 namespace {
-
-void putText(std::span<std::uint8_t> field, std::string_view text) {
-    std::fill(field.begin(), field.end(), std::uint8_t{' '});
-    std::copy_n(text.begin(), std::min(text.size(), field.size()), field.begin());
-}
 
 QString digitsText(QByteArrayView digits) {
     QStringList parts;
@@ -24,17 +18,6 @@ QString digitsText(QByteArrayView digits) {
 }
 
 } // namespace
-
-Record factoryRecord() {
-    SettingsImage image;
-    image[layout::DisplayBaudRate] = values::DefaultDisplayBaudRate;
-    image[layout::CharacterType] = values::DefaultCharacterType;
-    image[layout::CommandMode] = values::DefaultCommandMode;
-    image[layout::PassthruMode] = values::DefaultPassthruMode;
-    putText(image.message1(), values::DefaultMessage1);
-    putText(image.message2(), values::DefaultMessage2);
-    return image.record();
-}
 
 Display::Display(DisplayOptions options, const Record& record)
     : m_options(std::move(options))
@@ -199,13 +182,12 @@ void Display::handle(std::uint8_t byte, qint64 nowMs) {
 
 void Display::answerHandshake(qint64 nowMs) {
     m_answerDate = today();
-    const int expected = expectedHandshakeAnswer(m_answerDate);
-    const DateDigits ownDigits = handshakeDigits(m_answerDate);
-    const QByteArrayView ownView(reinterpret_cast<const char*>(ownDigits.data()), ownDigits.size());
+    const int expected = displayAnswerFor(m_answerDate);
+    const QByteArray ownDigits = expectedDateDigits(m_answerDate);
     QString dateNote;
-    if (ownView != QByteArrayView(m_dateDigits))
+    if (ownDigits != m_dateDigits)
         dateNote = QStringLiteral(" (the tool's date digits %1 differ from %2)")
-                       .arg(digitsText(m_dateDigits), digitsText(ownView));
+                       .arg(digitsText(m_dateDigits), digitsText(ownDigits));
 
     if (m_options.silent) {
         endTransaction(QStringLiteral("download: stayed silent after the date digits") + dateNote);

@@ -39,10 +39,6 @@ struct DisplayOptions {
     OtherDevice otherDevice = OtherDevice::None;
 };
 
-// Record that a display holds when nothing was stored: the factory choices and
-// welcome messages.
-Record factoryRecord();
-
 class Display {
 public:
     // After the last byte of an unfinished request, the display gives up waiting.

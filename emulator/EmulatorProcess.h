@@ -57,6 +57,19 @@ public:
         return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
     }
 
+    // Stops the emulator and returns how many bytes it received in all, every
+    // byte of an unfinished request included; -1 when it did not say.
+    qint64 stopAndCountReceived() {
+        stop();
+        takeLines();
+        const QString prefix = QStringLiteral("ended: ");
+        for (const QString& line : m_lines) {
+            if (line.startsWith(prefix))
+                return line.mid(prefix.size()).section(u' ', 0, 0).toLongLong();
+        }
+        return -1;
+    }
+
     void stop() {
         if (m_process.state() == QProcess::NotRunning)
             return;

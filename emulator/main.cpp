@@ -3,6 +3,7 @@
 // line, then one line per transaction.
 
 #include "Display.h"
+#include "FactoryRecord.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -314,6 +315,7 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     QByteArray unsent;
+    qint64 receivedInAll = 0;
     for (;;) {
         const qint64 now = clock.elapsed();
         std::optional<qint64> deadline = display.nextDeadline();
@@ -341,6 +343,7 @@ int main(int argc, char* argv[]) {
             char buffer[4096];
             const ssize_t received = ::read(terminal.master, buffer, sizeof buffer);
             if (received > 0) {
+                receivedInAll += received;
                 if (const QString noise = line.noiseNote(terminal.master, received);
                     !noise.isEmpty())
                     printLine(noise);
@@ -372,5 +375,7 @@ int main(int argc, char* argv[]) {
     }
     ::close(terminal.device);
     ::close(terminal.master);
+    // Also what an unfinished request left, which no transaction line tells.
+    printLine(QStringLiteral("ended: %1 bytes received in all").arg(receivedInAll));
     return EXIT_SUCCESS;
 }

@@ -74,4 +74,14 @@ bool writeSettingsFile(const QString& path, const Record& record, FileError* err
     return true;
 }
 
+bool canWriteSettingsFile(const QString& path, FileError* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        report(error, path, file.errorString());
+        return false;
+    }
+    file.cancelWriting();
+    return true;
+}
+
 } // namespace vez

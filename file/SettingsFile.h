@@ -35,4 +35,9 @@ std::optional<Record> readSettingsFile(const QString& path, FileError* error = n
 // Writes the file atomically: on failure an existing file is left as it was.
 bool writeSettingsFile(const QString& path, const Record& record, FileError* error = nullptr);
 
+// Whether the file could be written now, tried as a write is begun and then
+// cancelled, so that work that ends in a save can be refused before it starts.
+// Nothing is left behind and an existing file is unchanged.
+bool canWriteSettingsFile(const QString& path, FileError* error = nullptr);
+
 } // namespace vez

@@ -21,7 +21,7 @@ namespace probe {
 
 // How long a display may take to begin its answer. Over a pseudo-terminal the
 // emulator's first byte comes 1.2 ms after the request (median; 4.3 ms at the
-// slowest of 50, vez470-bench measure (e)); a USB serial adapter adds up to
+// slowest of 50, vez470-bench measure (f)); a USB serial adapter adds up to
 // 16 ms in each direction (its latency timer). This is over six times both
 // together, room for a slow display and a busy computer, while a silent port
 // costs only this long per rate.

@@ -45,22 +45,9 @@ QStringList statusField(const QByteArray& status, const QString& key) {
     return {};
 }
 
-// The lines of /etc/passwd or /etc/group split at the colons.
-QList<QStringList> databaseEntries(const SystemView& system, const QString& path) {
-    QList<QStringList> entries;
-    for (const QString& line : QString::fromLocal8Bit(system.readFile(path)).split(u'\n')) {
-        if (!line.isEmpty() && !line.startsWith(u'#'))
-            entries.append(line.split(u':'));
-    }
-    return entries;
-}
-
-QString nameOfId(const QList<QStringList>& entries, unsigned id) {
-    for (const QStringList& fields : entries) {
-        if (fields.size() >= 3 && fields[2] == QString::number(id))
-            return fields[0];
-    }
-    return QString::number(id);
+// A name from the account database, or the bare number where it has none.
+QString nameOr(const QString& name, unsigned id) {
+    return name.isEmpty() ? QString::number(id) : name;
 }
 
 // crw-rw---- for a character device with mode 0660.
@@ -133,10 +120,8 @@ private:
 
     // Serial devices belong to dialout on Debian and its kin, to uucp on others.
     QString serialGroup() const {
-        const auto groups = databaseEntries(m_system, QStringLiteral("/etc/group"));
         for (const QString& name : {QStringLiteral("dialout"), QStringLiteral("uucp")}) {
-            if (std::any_of(groups.begin(), groups.end(),
-                            [&](const QStringList& fields) { return fields.value(0) == name; }))
+            if (m_system.groupExists(name))
                 return name;
         }
         return QStringLiteral("dialout");
@@ -218,15 +203,14 @@ private:
         const std::optional<NodeInfo> node = m_system.nodeInfo(m_node);
         if (!node)
             return;
-        const auto users = databaseEntries(m_system, QStringLiteral("/etc/passwd"));
-        const auto groups = databaseEntries(m_system, QStringLiteral("/etc/group"));
         const QByteArray status = m_system.readFile(QStringLiteral("/proc/self/status"));
         const QStringList uid = statusField(status, QStringLiteral("Uid"));
         if (uid.isEmpty())
             return;
-        m_findings.user = nameOfId(users, uid.first().toUInt());
-        m_findings.owner = nameOfId(users, node->ownerId);
-        m_findings.group = nameOfId(groups, node->groupId);
+        const unsigned userId = uid.first().toUInt();
+        m_findings.user = nameOr(m_system.userName(userId), userId);
+        m_findings.owner = nameOr(m_system.userName(node->ownerId), node->ownerId);
+        m_findings.group = nameOr(m_system.groupName(node->groupId), node->groupId);
         m_findings.mode = modeText(node->mode);
 
         if ((node->mode & 060u) != 060u) {
@@ -241,17 +225,10 @@ private:
             return;
         }
 
-        const bool primaryGroup =
-            std::any_of(users.begin(), users.end(), [&](const QStringList& fields) {
-                return fields.value(0) == m_findings.user && fields.value(3) == gid;
-            });
-        const bool listedMember =
-            std::any_of(groups.begin(), groups.end(), [&](const QStringList& fields) {
-                return fields.value(2) == gid &&
-                       fields.value(3).split(u',').contains(m_findings.user);
-            });
-        m_findings.cause =
-            primaryGroup || listedMember ? Cause::GroupNotInSession : Cause::NotInGroup;
+        // The account database knows memberships that this login session
+        // predates; a directory service's included.
+        const bool member = m_system.groupsOfUser(m_findings.user).contains(node->groupId);
+        m_findings.cause = member ? Cause::GroupNotInSession : Cause::NotInGroup;
     }
 
     void busy() {
@@ -279,14 +256,18 @@ private:
     }
 
     // The process of a UUCP lock file (LCK..ttyUSB0) that is still running. The
-    // file holds the PID on its first line; Qt Serial Port names it after the
-    // path that was opened, other programs after the device node.
+    // file holds the PID on its first line. Other programs name it after the
+    // device node's name; Qt Serial Port after the path it opened below /dev,
+    // with slashes as underscores (LCK..pts_2), and a program may have opened
+    // the node or a link to it.
     qint64 lockHolder() const {
-        QStringList names{m_node.section(u'/', -1)};
-        QString opened = m_device;
-        if (opened.startsWith(QStringLiteral("/dev/")))
-            opened = opened.mid(5);
-        names.append(opened.replace(u'/', u'_'));
+        const auto qtLockName = [](QString path) {
+            if (path.startsWith(QStringLiteral("/dev/")))
+                path = path.mid(5);
+            return path.replace(u'/', u'_');
+        };
+        QStringList names{m_node.section(u'/', -1), qtLockName(m_node), qtLockName(m_device)};
+        names.removeDuplicates();
         for (const QString& folder :
              {QStringLiteral("/var/lock"), QStringLiteral("/run/lock"), QStringLiteral("/tmp")}) {
             for (const QString& name : names) {

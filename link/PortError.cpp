@@ -1,26 +1,34 @@
 #include "PortError.h"
 
+#include "PortName.h"
 #include "PrintableText.h"
 
 namespace vez {
 
 namespace {
 
-#ifdef Q_OS_WIN
-const QString AdapterExample = QStringLiteral("COM12");
-#else
-const QString AdapterExample = QStringLiteral("/dev/ttyUSB0");
-#endif
+// What a USB serial adapter is called here ("device name", "COM port").
+QString adapterNameKind() {
+    return SystemPortNaming == PortNaming::Windows ? QStringLiteral("COM port")
+                                                   : QStringLiteral("device name");
+}
+
+// An example of that name, and where the system shows it.
+QString adapterExample() {
+    const QString whereShown = adapterPortWhereShown();
+    return whereShown.isEmpty() ? adapterPortExample()
+                                : QStringLiteral("%1 (%2)").arg(adapterPortExample(), whereShown);
+}
 
 QString choosePortHint(MessageAudience audience) {
     if (audience == MessageAudience::CommandLine)
         return QStringLiteral("Check the port given with --port: \"vez470 ports\" lists the serial "
-                              "ports there are, or give the device name of your USB serial "
-                              "adapter, such as %1.")
-            .arg(AdapterExample);
-    return QStringLiteral("Check the port chosen in the Com Port Select box, or type the device "
-                          "name of your USB serial adapter there, such as %1.")
-        .arg(AdapterExample);
+                              "ports there are, or give the %1 of your USB serial adapter, such "
+                              "as %2.")
+            .arg(adapterNameKind(), adapterExample());
+    return QStringLiteral("Check the port chosen in the Com Port Select box, or type the %1 of "
+                          "your USB serial adapter there, such as %2.")
+        .arg(adapterNameKind(), adapterExample());
 }
 
 QString chooseAnotherPort(MessageAudience audience) {
@@ -172,9 +180,9 @@ QString describeCause(const PortError& error, MessageAudience audience) {
             return QStringLiteral("\"%1\" is not a serial port. ").arg(error.commText) +
                    choosePortHint(audience);
         return QStringLiteral("\"%1\" is not a serial port. Choose Com 1 to Com 8 in the Com Port "
-                              "Select box, or type the device name of your USB serial adapter "
-                              "there, such as %2.")
-            .arg(error.commText, AdapterExample);
+                              "Select box, or type the %2 of your USB serial adapter there, such "
+                              "as %3.")
+            .arg(error.commText, adapterNameKind(), adapterExample());
     case PortFailure::BadSettings:
         return QStringLiteral("The line settings \"%1\" are not understood. Type the baud rate, "
                               "parity, data bits and stop bits separated by commas, for example "

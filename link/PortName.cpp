@@ -10,15 +10,44 @@
 
 namespace vez {
 
-QString platformPortName(int number) {
-#ifdef Q_OS_WIN
-    return QStringLiteral("COM%1").arg(number);
-#else
-    return QStringLiteral("/dev/ttyS%1").arg(number - 1);
-#endif
+namespace {
+
+// COMn with n from 1 (no leading zero), in any letter case and also with the
+// device prefix \\.\ that Windows needs for COM10 and above; as Windows writes it.
+std::optional<QString> windowsComPort(QStringView text) {
+    const QStringView devicePrefix = u"\\\\.\\";
+    if (text.startsWith(devicePrefix))
+        text = text.mid(devicePrefix.size());
+    if (!text.startsWith(u"COM", Qt::CaseInsensitive))
+        return std::nullopt;
+    const QStringView number = text.mid(3);
+    const bool digits =
+        std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (number.isEmpty() || number.front() == u'0' || !digits)
+        return std::nullopt;
+    return QStringLiteral("COM") + number.toString();
 }
 
-std::optional<QString> resolvePortName(QStringView commText, const QStringList& listedPortNames) {
+} // namespace
+
+QString platformPortName(int number, PortNaming naming) {
+    if (naming == PortNaming::Windows)
+        return QStringLiteral("COM%1").arg(number);
+    return QStringLiteral("/dev/ttyS%1").arg(number - 1);
+}
+
+QString adapterPortExample(PortNaming naming) {
+    return naming == PortNaming::Windows ? QStringLiteral("COM3") : QStringLiteral("/dev/ttyUSB0");
+}
+
+QString adapterPortWhereShown(PortNaming naming) {
+    return naming == PortNaming::Windows
+               ? QStringLiteral("Device Manager lists it under Ports (COM & LPT)")
+               : QString();
+}
+
+std::optional<QString> resolvePortName(QStringView commText, const QStringList& listedPortNames,
+                                       PortNaming naming) {
     const QString text = commText.trimmed().toString();
     // A control character (NUL above all) would cut or bend the name that reaches the system.
     const bool hasControl = std::any_of(
@@ -29,20 +58,22 @@ std::optional<QString> resolvePortName(QStringView commText, const QStringList& 
     for (std::size_t i = 0; i < values::ComputerPorts.size(); ++i) {
         const std::string_view entry = values::ComputerPorts[i];
         if (text == QLatin1String(entry.data(), static_cast<qsizetype>(entry.size())))
-            return platformPortName(static_cast<int>(i) + 1);
+            return platformPortName(static_cast<int>(i) + 1, naming);
     }
 
-    // Cleaned first, so that "/dev/../etc/passwd" does not count as a device.
-    const QString cleaned = QDir::cleanPath(text);
-    const QString devices = QStringLiteral("/dev/");
-    if (cleaned.startsWith(devices) && cleaned.size() > devices.size())
-        return cleaned;
+    if (naming == PortNaming::Windows) {
+        if (std::optional<QString> port = windowsComPort(text))
+            return port;
+    } else {
+        // Cleaned first, so that "/dev/../etc/passwd" does not count as a device.
+        const QString cleaned = QDir::cleanPath(text);
+        const QString devices = QStringLiteral("/dev/");
+        if (cleaned.startsWith(devices) && cleaned.size() > devices.size())
+            return cleaned;
+    }
 
-#ifdef Q_OS_WIN
-    constexpr Qt::CaseSensitivity nameCase = Qt::CaseInsensitive;
-#else
-    constexpr Qt::CaseSensitivity nameCase = Qt::CaseSensitive;
-#endif
+    const Qt::CaseSensitivity nameCase =
+        naming == PortNaming::Windows ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (const QString& listed : listedPortNames) {
         if (text.compare(listed, nameCase) == 0)
             return listed;

@@ -4,11 +4,76 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace vez {
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// Opens without following a final link and without waiting for a FIFO's
+// writer, then reads only a regular file, and only so much of it.
+QByteArray readRegularFile(const QString& path, qsizetype limit) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return {};
+    QByteArray content;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        content.resize(limit);
+        qsizetype filled = 0;
+        // Files under /proc report no size: read until the end or the limit.
+        while (filled < limit) {
+            const ssize_t got = ::read(fd, content.data() + filled, std::size_t(limit - filled));
+            if (got <= 0)
+                break;
+            filled += got;
+        }
+        content.truncate(filled);
+    }
+    ::close(fd);
+    return content;
+}
+
+// The system's lookups need a buffer whose size they suggest, and ask for a
+// larger one with ERANGE.
+template <typename Entry, typename Lookup>
+bool lookUp(Entry& entry, std::vector<char>& buffer, Lookup lookup) {
+    buffer.resize(1024);
+    for (;;) {
+        Entry* found = nullptr;
+        const int error = lookup(&entry, buffer.data(), buffer.size(), &found);
+        if (error == ERANGE && buffer.size() < (1u << 20)) {
+            buffer.resize(buffer.size() * 4);
+            continue;
+        }
+        return error == 0 && found != nullptr;
+    }
+}
+#else
+QByteArray readRegularFile(const QString& path, qsizetype limit) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(limit);
+}
+#endif
+
+} // namespace
 
 RootedSystem::RootedSystem(QString root)
     : m_root(QDir::cleanPath(root)) {
@@ -25,13 +90,8 @@ bool RootedSystem::exists(const QString& path) const {
 }
 
 QByteArray RootedSystem::readFile(const QString& path) const {
-    QFile file(hostPath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // Files under /proc report no size: read until the end.
-    return file.readAll();
+    return readRegularFile(hostPath(path), ReadLimit);
 }
-
 QStringList RootedSystem::entries(const QString& folder) const {
     return QDir(hostPath(folder))
         .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -67,6 +127,102 @@ std::optional<NodeInfo> RootedSystem::nodeInfo(const QString& path) const {
 
 QString RootedSystem::environment(const char* name) const {
     return qEnvironmentVariable(name);
+}
+
+QList<QStringList> RootedSystem::accountFile(const QString& path) const {
+    QList<QStringList> entries;
+    for (const QString& line : QString::fromLocal8Bit(readFile(path)).split(u'\n')) {
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            entries.append(line.split(u':'));
+    }
+    return entries;
+}
+
+QString RootedSystem::userName(unsigned userId) const {
+#ifdef Q_OS_UNIX
+    if (isRealSystem()) {
+        passwd entry{};
+        std::vector<char> buffer;
+        if (!lookUp(entry, buffer, [&](passwd* e, char* b, std::size_t n, passwd** r) {
+                return ::getpwuid_r(uid_t(userId), e, b, n, r);
+            }))
+            return {};
+        return QString::fromLocal8Bit(entry.pw_name);
+    }
+#endif
+    for (const QStringList& fields : accountFile(QStringLiteral("/etc/passwd"))) {
+        if (fields.size() >= 3 && fields[2] == QString::number(userId))
+            return fields[0];
+    }
+    return {};
+}
+
+QString RootedSystem::groupName(unsigned groupId) const {
+#ifdef Q_OS_UNIX
+    if (isRealSystem()) {
+        group entry{};
+        std::vector<char> buffer;
+        if (!lookUp(entry, buffer, [&](group* e, char* b, std::size_t n, group** r) {
+                return ::getgrgid_r(gid_t(groupId), e, b, n, r);
+            }))
+            return {};
+        return QString::fromLocal8Bit(entry.gr_name);
+    }
+#endif
+    for (const QStringList& fields : accountFile(QStringLiteral("/etc/group"))) {
+        if (fields.size() >= 3 && fields[2] == QString::number(groupId))
+            return fields[0];
+    }
+    return {};
+}
+
+bool RootedSystem::groupExists(const QString& name) const {
+#ifdef Q_OS_UNIX
+    if (isRealSystem()) {
+        group entry{};
+        std::vector<char> buffer;
+        const QByteArray encoded = QFile::encodeName(name);
+        return lookUp(entry, buffer, [&](group* e, char* b, std::size_t n, group** r) {
+            return ::getgrnam_r(encoded.constData(), e, b, n, r);
+        });
+    }
+#endif
+    const auto groups = accountFile(QStringLiteral("/etc/group"));
+    return std::any_of(groups.begin(), groups.end(),
+                       [&](const QStringList& fields) { return fields.value(0) == name; });
+}
+
+QList<unsigned> RootedSystem::groupsOfUser(const QString& user) const {
+    QList<unsigned> ids;
+#ifdef Q_OS_UNIX
+    if (isRealSystem()) {
+        passwd entry{};
+        std::vector<char> buffer;
+        const QByteArray encoded = QFile::encodeName(user);
+        if (!lookUp(entry, buffer, [&](passwd* e, char* b, std::size_t n, passwd** r) {
+                return ::getpwnam_r(encoded.constData(), e, b, n, r);
+            }))
+            return {};
+        std::vector<gid_t> found(64);
+        int count = int(found.size());
+        while (::getgrouplist(encoded.constData(), entry.pw_gid, found.data(), &count) < 0 &&
+               count > int(found.size()))
+            found.resize(std::size_t(count));
+        for (int i = 0; i < count && i < int(found.size()); ++i)
+            ids.append(unsigned(found[std::size_t(i)]));
+        return ids;
+    }
+#endif
+    for (const QStringList& fields : accountFile(QStringLiteral("/etc/passwd"))) {
+        if (fields.value(0) == user && fields.size() >= 4)
+            ids.append(fields[3].toUInt());
+    }
+    for (const QStringList& fields : accountFile(QStringLiteral("/etc/group"))) {
+        if (fields.size() >= 4 && fields[3].split(u',').contains(user) &&
+            !ids.contains(fields[2].toUInt()))
+            ids.append(fields[2].toUInt());
+    }
+    return ids;
 }
 
 } // namespace vez

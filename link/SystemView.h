@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QList>
+
 #include <optional>
 
 namespace vez {
@@ -25,7 +27,11 @@ public:
 
     // Paths are the system's own absolute paths, such as "/dev/ttyUSB0".
     virtual bool exists(const QString& path) const = 0;
-    // Empty when the file is missing or unreadable.
+    // The first ReadLimit bytes of a regular file. Empty when it is missing or
+    // unreadable, and when it is anything but a regular file reached without
+    // a link at its end: any user may plant a FIFO, a device or a link to one
+    // in /tmp or /run/lock, and reading that must neither block nor go on
+    // without end.
     virtual QByteArray readFile(const QString& path) const = 0;
     // The names in a folder, sorted; empty when it is missing.
     virtual QStringList entries(const QString& folder) const = 0;
@@ -35,10 +41,25 @@ public:
     virtual std::optional<NodeInfo> nodeInfo(const QString& path) const = 0;
     // An environment variable of this process; empty when unset.
     virtual QString environment(const char* name) const = 0;
+
+    // The account database, as the system resolves it (local files, or a
+    // directory service such as LDAP): the name of a user or group id, empty
+    // when unknown; whether a group of that name exists; the ids of the
+    // groups a user belongs to, the primary group included.
+    virtual QString userName(unsigned userId) const = 0;
+    virtual QString groupName(unsigned groupId) const = 0;
+    virtual bool groupExists(const QString& name) const = 0;
+    virtual QList<unsigned> groupsOfUser(const QString& user) const = 0;
+
+    // What the files read here hold is a line or a few (lock files, /proc
+    // entries, a fixture's account files).
+    static constexpr qsizetype ReadLimit = 16 * 1024;
 };
 
 // The system as seen from a root folder: "/" for the real one, a fixture
-// folder in tests. Environment variables are those of this process.
+// folder in tests. Environment variables are those of this process. The real
+// system's accounts come from the system's own lookups; a fixture's from its
+// etc/passwd and etc/group.
 class RootedSystem : public SystemView {
 public:
     explicit RootedSystem(QString root = QStringLiteral("/"));
@@ -49,11 +70,19 @@ public:
     QString linkTarget(const QString& path) const override;
     std::optional<NodeInfo> nodeInfo(const QString& path) const override;
     QString environment(const char* name) const override;
+    QString userName(unsigned userId) const override;
+    QString groupName(unsigned groupId) const override;
+    bool groupExists(const QString& name) const override;
+    QList<unsigned> groupsOfUser(const QString& user) const override;
 
 protected:
     QString hostPath(const QString& path) const;
 
 private:
+    bool isRealSystem() const { return m_root.isEmpty(); }
+    // The lines of etc/passwd or etc/group under the root, split at the colons.
+    QList<QStringList> accountFile(const QString& path) const;
+
     QString m_root; // without a trailing slash; empty for "/"
 };
 

@@ -142,6 +142,12 @@ ReadBackResult runReadBack(Port& port, const PortChoice& choice, const ProgressL
         return result;
     };
 
+    // Bytes that arrived before the request (a late answer to an earlier
+    // request, noise when an adapter is plugged in) are no part of the reply:
+    // in front of it they would shift every byte of the record.
+    if (port.bytesWaiting() != 0)
+        port.readAll();
+
     const std::array<std::uint8_t, 2> request{protocol::Escape, protocol::ReadRequest};
     if (PortError error = sendAll(port, request, count); error.failed())
         return failed(error);

@@ -75,7 +75,7 @@ struct ReadBackResult {
 };
 
 // Request, then the marker and the record. Input waiting before the request is
-// not discarded; bytes beyond the reply's size are ignored. Nothing but the
+// discarded, as the download does; bytes beyond the reply's size are ignored. Nothing but the
 // result is changed: the caller takes the reply only when Succeeded.
 ReadBackResult runReadBack(Port& port, const PortChoice& choice,
                            const ProgressListener& progress = {});

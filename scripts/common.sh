@@ -8,13 +8,23 @@ VEZ_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core fonts-freefont-ttf
-    xvfb xauth xdotool imagemagick
+    xvfb xauth xdotool imagemagick tmux
+    dbus at-spi2-core python3-pyatspi
     help2man appstream
+    ansible-core
 )
 
 # What the package check of the suite needs besides: building the .deb and
 # linting it (scripts/test and scripts/package).
 VEZ_PACKAGE_TOOLS=(dpkg-dev file lintian)
+
+# The Windows build (scripts/windows-package): the MinGW-w64 cross compiler,
+# Debian's Qt host tools (moc, rcc, uic) of the same 6.4.2, the MSI and zip tools.
+VEZ_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix ninja-build qt6-base-dev-tools xz-utils
+                      wixl msitools zip)
+# Running it under Wine (scripts/windows-wine-test): the MSI installed, the
+# programs run against the emulator, the window on Xvfb driven by xdotool.
+VEZ_WINE_PACKAGES=(wine wine64 xvfb xauth xdotool x11-utils imagemagick fonts-liberation)
 
 vez_missing_packages() {
     local package

@@ -33,6 +33,14 @@ QString charactersForCodes(std::span<const std::uint8_t> codes);
 // has no such character.
 std::optional<std::uint8_t> codeForCharacter(QChar character);
 
+// A character in words, for tooltips and screen readers: "the letter A",
+// "the digit 7", "a space", "the sign %".
+QString characterInWords(QChar character);
+
+// What a cell holding this code is, in words: "the letter A, code 41",
+// "control code 0A", "code 00, no character".
+QString codeInWords(std::uint8_t code);
+
 // Lets a character box take only characters of the set (or nothing); a typed
 // soft hyphen turns into its stand-in.
 class MessageCharacterValidator final : public QValidator {

@@ -2,6 +2,7 @@
 
 #include "CharacterSlot.h"
 #include "HexText.h"
+#include "MessageCharset.h"
 #include "NationalCharacters.h"
 #include "TableText.h"
 #include "ValueTables.h"
@@ -29,17 +30,6 @@ QString characterTypeName(int characterType) {
     QString name = tableText(values::CharacterTypes[index]);
     name.remove(QStringLiteral("(Default)"));
     return name.trimmed();
-}
-
-QString whatTheCharacterIs(char16_t character) {
-    const QChar c(character);
-    if (c == u' ')
-        return tr("a space");
-    if (c.isLetter())
-        return tr("the letter %1").arg(c);
-    if (c.isDigit())
-        return tr("the digit %1").arg(c);
-    return tr("the sign %1").arg(c);
 }
 
 QString slotCaption(int slot) {
@@ -109,11 +99,11 @@ QString describeCell(const PreviewCell& cell, int index, int lineCount, int cell
     switch (cell.content) {
     case CellContent::Character:
         if (!hasNationalCharacters(characterType))
-            return where + whatTheCharacterIs(cell.character) + QLatin1Char('\n') +
+            return where + characterInWords(QChar(cell.character)) + QLatin1Char('\n') +
                    tr("%1 chooses a whole code page; codes 20 to 7E are assumed to look as in "
                       "USA/Europe.")
                        .arg(characterTypeName(characterType));
-        return where + whatTheCharacterIs(cell.character);
+        return where + characterInWords(QChar(cell.character));
     case CellContent::NationalCharacter:
         return where + tr("%1, a national character of %2 (USA/Europe shows %3 here)")
                            .arg(QString(QChar(cell.character)), characterTypeName(characterType),

@@ -1,5 +1,6 @@
 // Saving and loading settings files from the window.
 
+#include "FactoryRecord.h"
 #include "FormFixture.h"
 #include "SettingsFile.h"
 
@@ -57,6 +58,8 @@ private slots:
         expected.replace(6, message1.size(), message1);
         expected.replace(26, message2.size(), message2);
         QCOMPARE(fileBytes(path), expected);
+        // The factory record that the command line and the emulator start from.
+        QCOMPARE(fileBytes(path), fileContentOfRecord(factoryRecord()));
         QCOMPARE(form.window->settingsFileName(), path);
     }
 

@@ -8,6 +8,8 @@
 #include "TransactionGuard.h"
 
 #include <QElapsedTimer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace vez;
@@ -87,6 +89,37 @@ class TestForm1Link : public QObject {
     Q_OBJECT
 
 private slots:
+    // While the window talks to the display it takes no input: a click on
+    // the same button, a click on a tab and a key that shows another tab,
+    // all made while the transaction waits for the display, change nothing.
+    void inputDuringATransactionIsDropped_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("Download") << "Download" << QByteArray(1, char(135));
+        QTest::newRow("Get Setting") << "GetSetting" << reply();
+    }
+    void inputDuringATransactionIsDropped() {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, answer);
+        LinkFixture form;
+        form.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.window.get()));
+        auto* tabs = form.find<QTabWidget>("SSTab1");
+        QCOMPARE(tabs->currentIndex(), 0);
+        form.port->replyAfterSent(button == QLatin1String("Download") ? 10 : 2, answer, 300);
+        form.port->duringFirstWait = [&] {
+            QTest::mouseClick(form.button(button), Qt::LeftButton);
+            QTest::keyClick(form.window.get(), Qt::Key_Tab, Qt::ControlModifier);
+            QTabBar* bar = tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        };
+
+        form.button(button)->click();
+        QCOMPARE(form.port->openCount, 1);
+        QCOMPARE(form.dialogs->messages.size(), 1);
+        QCOMPARE(tabs->currentIndex(), 0);
+    }
+
     // The copy from the controls happens before the port is opened, so it
     // stands even when the port cannot be opened.
     void downloadCopiesTheControlsFirst() {

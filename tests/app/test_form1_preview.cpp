@@ -106,6 +106,53 @@ private slots:
         QCOMPARE(codesOf(saved.mid(26, 40)), shownInMessage2);
     }
 
+    // An action that changes many boxes works the preview out once, when it
+    // has ended, not once for each box.
+    void oneActionUpdatesThePreviewOnce_data() {
+        QTest::addColumn<std::function<void(FormFixture&)>>("action");
+        using Action = std::function<void(FormFixture&)>;
+        QTest::newRow("Set All Default")
+            << Action([](FormFixture& form) { form.button("SetAllDefault")->click(); });
+        QTest::newRow("message 1 to ASCII")
+            << Action([](FormFixture& form) { form.option("Op_L1A")->click(); });
+        QTest::newRow("message 2 to ASCII and back to Hex") << Action([](FormFixture& form) {
+            form.option("Op_L2A")->click();
+            form.option("Op_L2H")->click();
+        });
+        QTest::newRow("Clear message 2")
+            << Action([](FormFixture& form) { form.button("CLR_MSG2")->click(); });
+        QTest::newRow("Clear the dots")
+            << Action([](FormFixture& form) { form.button("MAP_Clear")->click(); });
+        QTest::newRow("typing a byte")
+            << Action([](FormFixture& form) { form.box("L1H_3")->setText("41"); });
+        QTest::newRow("Load") << Action([this](FormFixture& form) {
+            const QString path = m_dir.filePath("once.vfd");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray record(126, 0x41); // list positions 0, the rest "A"
+            for (const int listByte : {1, 3, 5, 67})
+                record[listByte] = 0;
+            file.write(record);
+            file.close();
+            form.dialogs->openAnswers = {path};
+            form.dialogs->confirmAnswers = {true};
+            form.button("Load")->click();
+            QCOMPARE(form.dialogs->messages, QStringList());
+        });
+    }
+    void oneActionUpdatesThePreviewOnce() {
+        QFETCH(std::function<void(FormFixture&)>, action);
+        FormFixture form;
+        const auto* preview1 = form.find<DisplayPreview>("Preview1");
+        const auto* preview2 = form.find<DisplayPreview>("Preview2");
+        const int before1 = preview1->updateCount();
+        const int before2 = preview2->updateCount();
+        const int steps = QString::fromLatin1(QTest::currentDataTag()).contains("and back") ? 2 : 1;
+        action(form);
+        QCOMPARE(preview1->updateCount() - before1, steps);
+        QCOMPARE(preview2->updateCount() - before2, steps);
+    }
+
     void previewFollowsTheWindow() {
         FormFixture form;
         const auto* preview1 = form.find<DisplayPreview>("Preview1");

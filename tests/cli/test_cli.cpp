@@ -1,6 +1,7 @@
 // vez470 end to end: the program itself, run as a user runs it, against display
 // emulators on pseudo-terminals.
 
+#include "CliRun.h"
 #include "EmulatorProcess.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +19,9 @@
 #include <array>
 #include <memory>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,29 +34,7 @@ constexpr int CharacterTypeOffset = 3;
 constexpr int Message1Offset = 6;
 constexpr int Slot3Offset = 68 + 2 * 6;
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runProgram(const QString& program, const QStringList& arguments,
-               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Run run;
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = QStringLiteral("did not finish in time");
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
+using namespace vez::test;
 
 Run vez470(const QStringList& arguments) {
     return runProgram(CliPath, arguments);
@@ -70,23 +53,6 @@ QByteArray sampleRecord() {
     record[0] = 0x5A;
     record[125] = char(0xFF);
     return record;
-}
-
-bool writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QList<QJsonObject> jsonLines(const QString& text) {
-    QList<QJsonObject> objects;
-    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
-        objects.append(QJsonDocument::fromJson(line.toUtf8()).object());
-    return objects;
 }
 
 } // namespace
@@ -253,6 +219,45 @@ private slots:
         }
     }
 
+    // Each way a read-back fails has its own outcome name for scripts.
+    void readBackFailuresAreNamed() {
+        const QList<QPair<QStringList, QString>> cases = {
+            {{"--short", "27"}, "short-reply"},
+            {{"--wrong-marker"}, "wrong-marker"},
+            {{"--silent"}, "no-answer"},
+        };
+        std::vector<std::unique_ptr<EmulatorProcess>> displays;
+        QStringList arguments{"verify", m_file, "--json"};
+        for (const auto& [emulatorArguments, outcome] : cases) {
+            displays.push_back(std::make_unique<EmulatorProcess>(EmulatorPath, emulatorArguments));
+            QVERIFY(!displays.back()->device().isEmpty());
+            arguments << "--port" << displays.back()->device();
+        }
+        const Run run = vez470(arguments);
+        QCOMPARE(run.exitCode, 1);
+        QMap<QString, QString> outcomeOfPort;
+        for (const QJsonObject& object : jsonLines(run.out))
+            outcomeOfPort.insert(object["port"].toString(), object["outcome"].toString());
+        for (std::size_t i = 0; i < displays.size(); ++i)
+            QCOMPARE(outcomeOfPort.value(displays[i]->device()), cases[qsizetype(i)].second);
+    }
+
+    // After the download the display is given the window's second to store
+    // the record before it is asked for it.
+    void verifyWaitsASecondAfterTheDownload() {
+        EmulatorProcess display(EmulatorPath);
+        QVERIFY(!display.device().isEmpty());
+        QProcess cli;
+        cli.start(CliPath, {"download", m_file, "--port", display.device(), "--verify"});
+        QVERIFY(display.waitForLog(QStringLiteral("download accepted"), 5000));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(display.waitForLog(QStringLiteral("read-back: sent"), 5000));
+        QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(cli.waitForFinished(5000));
+        QCOMPARE(cli.exitCode(), 0);
+    }
+
     // On a terminal each port has a line that is redrawn in place as the
     // transfer goes on, and ends with the outcome.
     void liveLinesOnATerminal() {
@@ -273,6 +278,104 @@ private slots:
                  qPrintable(run.out));
         QVERIFY2(run.out.contains(line + QStringLiteral("ok: Download O.K ! Please restart !")),
                  qPrintable(run.out));
+    }
+
+    // More ports than the terminal has rows: as many live lines as fit and a
+    // count of the rest, nothing stale left in the scrollback, and at the end
+    // every port's outcome whole, however wide (a real terminal, tmux, of 80
+    // columns and 5 rows).
+    void liveBoardFitsASmallTerminal() {
+        const QString tmux = QStandardPaths::findExecutable(QStringLiteral("tmux"));
+        if (tmux.isEmpty())
+            QSKIP("tmux is not installed: no terminal of a chosen size to run in");
+        std::vector<std::unique_ptr<EmulatorProcess>> displays;
+        QStringList command{CliPath, QStringLiteral("download"), m_file,
+                            QStringLiteral("--verify")};
+        for (int i = 0; i < 8; ++i) {
+            displays.push_back(
+                std::make_unique<EmulatorProcess>(EmulatorPath, QStringList{"--delay", "200"}));
+            QVERIFY(!displays.back()->device().isEmpty());
+            command << QStringLiteral("--port") << displays.back()->device();
+        }
+        const QString socket =
+            QStringLiteral("vez470-test-%1").arg(QCoreApplication::applicationPid());
+        const QString status = path(QStringLiteral("board-status"));
+        const auto tmuxRun = [&](const QStringList& arguments) {
+            return runProgram(tmux, QStringList{"-L", socket, "-f", "/dev/null"} + arguments);
+        };
+        const auto stopServer = qScopeGuard([&] { tmuxRun({"kill-server"}); });
+        const QString shell = QStringLiteral("'%1'; echo $? > '%2'; tmux -L %3 wait-for -S ended; "
+                                             "exec sleep 60")
+                                  .arg(command.join(QStringLiteral("' '")), status, socket);
+        QCOMPARE(tmuxRun({"new-session", "-d", "-x", "80", "-y", "5", shell}).exitCode, 0);
+        QCOMPARE(tmuxRun({"wait-for", "ended"}).exitCode, 0);
+        QCOMPARE(readFile(status).trimmed(), QByteArray("0"));
+
+        // The whole history. A line that did not fit is broken between words
+        // into rows within the width, its rows after the first indented.
+        const Run pane = tmuxRun({"capture-pane", "-p", "-S", "-"});
+        QStringList lines;
+        for (const QString& row : pane.out.split(u'\n')) {
+            QVERIFY2(row.size() <= 80, qPrintable(row));
+            if (row.trimmed().isEmpty())
+                continue;
+            if (row.startsWith(u' ') && !lines.isEmpty())
+                lines.last() += u' ' + row.trimmed();
+            else
+                lines.append(row.trimmed());
+        }
+        qsizetype nameWidth = 0;
+        for (const auto& display : displays)
+            nameWidth = std::max(nameWidth, display->device().size());
+        QStringList expected;
+        for (const auto& display : displays)
+            expected << display->device().leftJustified(nameWidth) +
+                            QStringLiteral("  ok: Download O.K ! Please restart ! Upload O.K! The "
+                                           "display holds the file's 126 bytes exactly.");
+        expected << QStringLiteral("Summary: 8 of 8 ports succeeded.");
+        QCOMPARE(lines, expected);
+    }
+
+    // A lock file that another user planted where the tool looks (a FIFO that
+    // would block its open, a link to an endless device) is no information:
+    // the holder is still found, and the run ends in its normal time.
+    void plantedLockFilesDoNotStopTheDoctor_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+    }
+
+    void plantedLockFilesDoNotStopTheDoctor() {
+        QFETCH(QString, kind);
+        EmulatorProcess display(EmulatorPath, {"--delay", "4000"});
+        QVERIFY(!display.device().isEmpty());
+        // Other programs name a lock after the device node's name: LCK..7 for /dev/pts/7.
+        const QByteArray planted = QFile::encodeName(QStringLiteral("/var/lock/LCK..") +
+                                                     display.device().section(u'/', -1));
+        ::unlink(planted.constData());
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(planted.constData(), 0666), 0);
+        else
+            QCOMPARE(::symlink("/dev/zero", planted.constData()), 0);
+        const auto removePlanted = qScopeGuard([&] { ::unlink(planted.constData()); });
+
+        // Another vez470 holds the port while its display takes its time.
+        QProcess holder;
+        holder.start(CliPath, {"read-back", "--port", display.device()});
+        const QString qtLock =
+            QStringLiteral("/var/lock/LCK..") + display.device().mid(5).replace(u'/', u'_');
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(qtLock), 3000);
+
+        QElapsedTimer clock;
+        clock.start();
+        const Run run = vez470({"read-back", "--port", display.device()});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(
+            run.out.contains(QStringLiteral("is in use by another program: vez470 (process %1)")
+                                 .arg(holder.processId())),
+            qPrintable(run.out + run.err));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        holder.waitForFinished(10000);
     }
 
     void badInputIsRefusedBeforeAnythingIsSent_data() {
@@ -311,6 +414,12 @@ private slots:
         QTest::newRow("same port twice")
             << QStringList{"download", file, "--port", "{port}", "--port", "{port}"} << 2
             << "are the same device";
+        QTest::newRow("same device by a link")
+            << QStringList{"download", file, "--port", "{port}", "--port", "{link}"} << 2
+            << "are the same device";
+        QTest::newRow("output that cannot be written")
+            << QStringList{"read-back", "--port", "{port}", "--output", "/proc/vez470-none.vfd"}
+            << 3 << "cannot save to \"/proc/vez470-none.vfd\"";
         QTest::newRow("read-back of two ports")
             << QStringList{"read-back", "--port", "{port}", "--port", "Com 1"} << 2
             << "give one --port";
@@ -343,8 +452,15 @@ private slots:
         QVERIFY(writeFile(path("type16.vfd"), type16));
         EmulatorProcess display(EmulatorPath);
         QVERIFY(!display.device().isEmpty());
+        // A second name of the display's device, as a by-id link is.
+        const QString link =
+            QStringLiteral("/dev/shm/vez470-test-%1").arg(QCoreApplication::applicationPid());
+        QFile::remove(link);
+        QVERIFY(QFile::link(display.device(), link));
+        const auto removeLink = qScopeGuard([&] { QFile::remove(link); });
         for (QString& argument : arguments) {
             argument.replace(QStringLiteral("{port}"), display.device());
+            argument.replace(QStringLiteral("{link}"), link);
             argument.replace(QStringLiteral("{file}"), m_file);
             argument.replace(QStringLiteral("{dir}"), m_dir.path());
         }
@@ -355,8 +471,8 @@ private slots:
         QVERIFY2(run.err.startsWith(QStringLiteral("vez470: ")) && run.err.count(u'\n') == 1,
                  qPrintable(run.err));
         QVERIFY2(run.err.contains(error), qPrintable(run.err));
-        // Not a byte reached the display.
-        QVERIFY(!display.waitForLog(QString(), 300));
+        // Not a byte reached the display, not even half a request.
+        QCOMPARE(display.stopAndCountReceived(), 0);
     }
 
     // One run finds a display at 9600 and one at 19200, each at its rate, and

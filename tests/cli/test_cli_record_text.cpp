@@ -70,7 +70,9 @@ private slots:
         QCOMPARE(differences.size(), 1);
         QCOMPARE(differences[0].fileOffset, fileOffset);
         QCOMPARE(differences[0].text(), text);
-        QVERIFY(compareRecords(file, file).isEmpty());
+        Record sameAsFile{}; // built apart, equal byte for byte
+        sameAsFile[std::size_t(fileOffset)] = std::uint8_t(fileValue);
+        QVERIFY(compareRecords(file, sameAsFile).isEmpty());
     }
 };
 

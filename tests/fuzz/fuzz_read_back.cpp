@@ -1,6 +1,7 @@
-// A display's reply to the read request, in any bytes and any timing: the
-// read-back never reads past what arrived, takes a reply only when it is
-// whole and marked, and leaves the port closed.
+// A display's reply to the read request, in any bytes and any timing, maybe
+// behind stale bytes that waited before the request: the read-back never
+// reads past what arrived, never takes a stale byte into the reply, takes a
+// reply only when it is whole and marked, and leaves the port closed.
 
 #include "FuzzCheck.h"
 #include "ScriptedPort.h"
@@ -14,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Up to four pieces, each: two bytes of arrival time (ms), one of length.
     ScriptedPort port;
     const int pieces = 1 + data[0] % 4;
+    if (data[0] & 4)
+        port.waitingAtOpen = QByteArray("\xAA\x83", 1 + (data[0] >> 3) % 2);
     std::size_t at = 1;
     struct Piece {
         int timeMs;
@@ -32,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     script.push_back(
         {0, QByteArray(reinterpret_cast<const char*>(data + at), qsizetype(size - at))});
     for (const Piece& piece : script)
-        port.arriveAt(piece.timeMs, piece.bytes);
+        port.replyAfterSent(2, piece.bytes, piece.timeMs);
 
     const auto result =
         vez::runReadBack(port, {QStringLiteral("Com 1"), QStringLiteral("9600,n,8,1")});

@@ -7,6 +7,7 @@
 #include "Protocol.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     qint64 linkLostAtMs = -1;   // the line hangs up at this time during a wait
     qint32 refusedBaudRate = 0; // open() at this rate fails as the adapter refuses it
     qint64 stopAtMs = -1;       // someone asks the port to stop at this time during a wait
+    // Runs once, as the first wait begins: what else happens while a
+    // transaction waits for the display (a user clicking, for example).
+    std::function<void()> duringFirstWait;
 
     // Arrives at this time after the port opened.
     void arriveAt(qint64 atMs, const QByteArray& bytes) { m_arrivals.push_back({atMs, bytes}); }
@@ -91,6 +95,8 @@ public:
     void waitForMoreInput(int limitMs) override {
         if (!m_open)
             return;
+        if (duringFirstWait)
+            std::exchange(duringFirstWait, {})();
         qint64 wake = now + limitMs;
         for (const Arrival& arrival : m_arrivals)
             wake = std::min(wake, arrival.atMs);

@@ -10,6 +10,7 @@
 using namespace vez;
 
 Q_DECLARE_METATYPE(vez::PortFailure)
+Q_DECLARE_METATYPE(vez::MessageAudience)
 
 class TestLinkText : public QObject {
     Q_OBJECT
@@ -131,14 +132,67 @@ private slots:
     }
 
     void resolvesPortNames() {
-#ifdef Q_OS_WIN
-        QSKIP("The table holds the Unix names of the ports");
-#endif
         QFETCH(QString, commText);
         QFETCH(QString, device);
         const QStringList listed{QStringLiteral("ttyUSB0"), QStringLiteral("ttyACM1")};
-        const auto resolved = resolvePortName(commText, listed);
+        const auto resolved = resolvePortName(commText, listed, PortNaming::Unix);
         QCOMPARE(resolved.value_or(QString()), device);
+    }
+
+    // On Windows a user writes the COM name, whether or not the system lists it now.
+    void resolvesWindowsPortNames_data() {
+        QTest::addColumn<QString>("commText");
+        QTest::addColumn<QString>("device"); // empty: no port
+
+        QTest::newRow("Com 1") << "Com 1"
+                               << "COM1";
+        QTest::newRow("Com 8") << "Com 8"
+                               << "COM8";
+        QTest::newRow("COM7") << "COM7"
+                              << "COM7";
+        QTest::newRow("lower case") << "com12"
+                                    << "COM12";
+        QTest::newRow("mixed case, blanks") << " Com3 "
+                                            << "COM3";
+        QTest::newRow("large number") << "COM256"
+                                      << "COM256";
+        QTest::newRow("device prefix") << "\\\\.\\COM10"
+                                       << "COM10";
+        QTest::newRow("device prefix, lower case") << "\\\\.\\com4"
+                                                   << "COM4";
+        QTest::newRow("listed, other case") << "cnca0"
+                                            << "CNCA0";
+        QTest::newRow("COM0") << "COM0"
+                              << "";
+        QTest::newRow("leading zero") << "COM07"
+                                      << "";
+        QTest::newRow("no number") << "COM"
+                                   << "";
+        QTest::newRow("blank inside") << "COM 3"
+                                      << "";
+        QTest::newRow("sign") << "COM-3"
+                              << "";
+        QTest::newRow("letters after") << "COM3x"
+                                       << "";
+        QTest::newRow("other digits") << QStringLiteral("COM\u0663") << "";
+        QTest::newRow("half a prefix") << "\\\\COM3"
+                                       << "";
+        QTest::newRow("Unix device") << "/dev/ttyUSB0"
+                                     << "";
+        QTest::newRow("Com 9 is no entry") << "Com 9"
+                                           << "";
+        QTest::newRow("LPT1") << "LPT1"
+                              << "";
+    }
+
+    void resolvesWindowsPortNames() {
+        QFETCH(QString, commText);
+        QFETCH(QString, device);
+        const QStringList listed{QStringLiteral("CNCA0")};
+        const auto resolved = resolvePortName(commText, listed, PortNaming::Windows);
+        QCOMPARE(resolved.value_or(QString()), device);
+        if (resolved) // the same port however it was written
+            QCOMPARE(deviceIdentity(*resolved), deviceIdentity(device));
     }
 
     // Each message names the device or the text at fault and what to do about it.
@@ -151,7 +205,8 @@ private slots:
         const QString device = QStringLiteral("/dev/ttyUSB3");
         QTest::newRow("no port") << PortFailure::NoPort << "Com 9"
                                  << ""
-                                 << QStringList{"\"Com 9\"", "Com Port Select", "/dev/ttyUSB0"};
+                                 << QStringList{"\"Com 9\"", "Com Port Select",
+                                                adapterPortExample()};
         QTest::newRow("nothing chosen") << PortFailure::NoPort << ""
                                         << "" << QStringList{"No serial port", "Com Port Select"};
         QTest::newRow("bad settings")
@@ -163,10 +218,17 @@ private slots:
         QTest::newRow("not found, chosen from the list")
             << PortFailure::NotFound << "Com 3"
             << "" << QStringList{device + " (\"Com 3\")", "does not exist"};
+#ifdef Q_OS_LINUX
+        const QString modemManager = QStringLiteral("ModemManager");
+        const QString serialGroup = QStringLiteral("dialout");
+#else
+        const QString modemManager = QStringLiteral("program");
+        const QString serialGroup = QStringLiteral("administrator");
+#endif
         QTest::newRow("busy") << PortFailure::Busy << "/dev/ttyUSB3"
-                              << "" << QStringList{device, "another program", "ModemManager"};
+                              << "" << QStringList{device, "another program", modemManager};
         QTest::newRow("permission") << PortFailure::PermissionDenied << "/dev/ttyUSB3"
-                                    << "" << QStringList{device, "not allowed", "dialout"};
+                                    << "" << QStringList{device, "not allowed", serialGroup};
         QTest::newRow("unsupported settings")
             << PortFailure::UnsupportedSettings << "/dev/ttyUSB3"
             << "" << QStringList{device, "\"9600,x,8,1\"", "\"9600,n,8,1\""};
@@ -196,6 +258,35 @@ private slots:
             QVERIFY2(text.contains(mention), qPrintable(text));
         QVERIFY2(!text.contains(u'%'), qPrintable(text)); // every placeholder filled
         QVERIFY2(text.endsWith(u'.'), qPrintable(text));
+    }
+
+    // Each system's own port names in the hints: COM3 and Device Manager on
+    // Windows, /dev/ttyUSB0 elsewhere; never the other system's.
+    void portHintsSpeakOfThisSystem_data() {
+        QTest::addColumn<MessageAudience>("audience");
+        QTest::addColumn<QString>("commText");
+        QTest::newRow("window, no port") << MessageAudience::Window << "Com 9";
+        QTest::newRow("window, nothing chosen") << MessageAudience::Window << "";
+        QTest::newRow("command line, no port") << MessageAudience::CommandLine << "Com 9";
+    }
+
+    void portHintsSpeakOfThisSystem() {
+        QFETCH(MessageAudience, audience);
+        QFETCH(QString, commText);
+        PortError error;
+        error.failure = PortFailure::NoPort;
+        error.commText = commText;
+        const QString text = describePortError(error, audience);
+#ifdef Q_OS_WIN
+        const QStringList mentions{"COM port", "COM3", "Device Manager"};
+        const QString otherSystem = QStringLiteral("/dev/");
+#else
+        const QStringList mentions{"device name", "/dev/ttyUSB0"};
+        const QString otherSystem = QStringLiteral("COM");
+#endif
+        for (const QString& mention : mentions)
+            QVERIFY2(text.contains(mention), qPrintable(text));
+        QVERIFY2(!text.contains(otherSystem), qPrintable(text));
     }
 
     void noFailureHasNoMessage() {

@@ -7,12 +7,17 @@
 #include "PortError.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vez;
 using Cause = PortFindings::Cause;
@@ -67,6 +72,8 @@ public:
         return m_environment.value(QString::fromLatin1(name));
     }
 
+    QString hostPathFor(const QString& path) const { return hostPath(path); }
+
     QMap<QString, QString> m_environment;
 
 private:
@@ -98,6 +105,10 @@ void groups(FixtureSystem& system, const QByteArray& lines) {
 }
 
 } // namespace
+
+// What a user may plant where the doctor looks for lock files.
+using Plant = std::function<void(FixtureSystem&, const QString& path)>;
+Q_DECLARE_METATYPE(Plant)
 
 class TestPortDoctor : public QObject {
     Q_OBJECT
@@ -363,6 +374,116 @@ private slots:
         QVERIFY2(text.contains(device), qPrintable(text));
         QVERIFY2(!text.contains(u'%'), qPrintable(text));
         QVERIFY2(text.size() < 420, qPrintable(text)); // short enough for a message box
+    }
+
+    // Whatever is planted where the doctor reads is "no information", read at
+    // once and never beyond the read limit.
+    void hostileFilesAreNoInformation_data() {
+        QTest::addColumn<Plant>("plant");
+        QTest::addColumn<QByteArray>("expected");
+        const auto hostPath = [](FixtureSystem& system, const QString& path) {
+            system.file(path);
+            QFile::remove(system.hostPathFor(path));
+            return system.hostPathFor(path);
+        };
+        QTest::newRow("a FIFO without a writer")
+            << Plant([=](FixtureSystem& system, const QString& path) {
+                   QCOMPARE(::mkfifo(QFile::encodeName(hostPath(system, path)), 0666), 0);
+               })
+            << QByteArray();
+        QTest::newRow("a link to an endless device")
+            << Plant([=](FixtureSystem& system, const QString& path) {
+                   QVERIFY(QFile::link(QStringLiteral("/dev/zero"), hostPath(system, path)));
+               })
+            << QByteArray();
+        QTest::newRow("a link to a regular file")
+            << Plant([](FixtureSystem& system, const QString& path) {
+                   system.file(QStringLiteral("/etc/real"), "4242\n");
+                   system.link(path, QStringLiteral("../etc/real"));
+               })
+            << QByteArray();
+        QTest::newRow("a folder") << Plant([](FixtureSystem& system, const QString& path) {
+            system.file(path + QStringLiteral("/inside"), "4242\n");
+        }) << QByteArray();
+        QTest::newRow("a gigabyte file, read only to the limit")
+            << Plant([=](FixtureSystem& system, const QString& path) {
+                   QFile file(hostPath(system, path));
+                   QVERIFY(file.open(QIODevice::WriteOnly));
+                   file.write("4242\n");
+                   QVERIFY(file.resize(qint64(1) << 30)); // sparse: costs no disk
+               })
+            << QByteArray("4242\n") + QByteArray(SystemView::ReadLimit - 5, '\0');
+        QTest::newRow("an ordinary lock file")
+            << Plant([](FixtureSystem& system, const QString& path) {
+                   system.file(path, "      4242\nminicom\n");
+               })
+            << QByteArray("      4242\nminicom\n");
+    }
+
+    void hostileFilesAreNoInformation() {
+        QFETCH(Plant, plant);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir dir;
+        FixtureSystem system(dir);
+        const QString lock = QStringLiteral("/tmp/LCK..ttyUSB0");
+        plant(system, lock);
+
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(system.readFile(lock), expected);
+
+        // And the doctor, asked why the port is busy, still ends at once.
+        system.process(4242, "minicom");
+        const PortFindings found = examinePortFailure(system, {}, PortFailure::Busy, Usb0);
+        const bool readable = !expected.isEmpty();
+        QCOMPARE(found.cause, readable ? Cause::HeldByProcess : Cause::None);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // On the real system the accounts come from the system's own lookups,
+    // which see directory services too; id(1) is asked the same questions.
+    void realAccountsComeFromTheSystem() {
+        const auto id = [](const QStringList& arguments) {
+            QProcess process;
+            process.start(QStringLiteral("id"), arguments);
+            process.waitForFinished(5000);
+            return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+        };
+        const RootedSystem system;
+        const QString user = id({QStringLiteral("-un")});
+        QCOMPARE(system.userName(::getuid()), user);
+        QCOMPARE(system.groupName(::getgid()), id({QStringLiteral("-gn")}));
+        QVERIFY(system.groupExists(id({QStringLiteral("-gn")})));
+        QVERIFY(!system.groupExists(QStringLiteral("no-such-group-vez470")));
+        QList<unsigned> expected;
+        for (const QString& group : id({QStringLiteral("-G"), user}).split(u' '))
+            expected.append(group.toUInt());
+        QList<unsigned> found = system.groupsOfUser(user);
+        std::sort(expected.begin(), expected.end());
+        std::sort(found.begin(), found.end());
+        QCOMPARE(found, expected);
+        QVERIFY(system.userName(4000000000u).isEmpty());
+    }
+
+    // A process may name itself anything: the message carries neither an
+    // escape sequence nor a placeholder that rewrites it.
+    void outsideTextCannotRewriteTheMessage() {
+        QTemporaryDir dir;
+        FixtureSystem system(dir);
+        system.file(QStringLiteral("/var/lock/LCK..ttyUSB0"), "4242\n");
+        system.process(4242, "\x1b]0;owned\x07%3\x1b[2J%1");
+        PortError error;
+        error.failure = PortFailure::Busy;
+        error.device = Usb0;
+        error.commText = QStringLiteral("Com 3");
+        error.findings = examinePortFailure(system, {}, error.failure, Usb0);
+        QCOMPARE(error.findings.cause, Cause::HeldByProcess);
+
+        const QString text = describePortError(error);
+        QCOMPARE(text,
+                 QStringLiteral("The serial port /dev/ttyUSB0 (\"Com 3\") is in use by another "
+                                "program: \uFFFD]0;owned\uFFFD%3\uFFFD[2J%1 (process 4242) "
+                                "holds it. Close that program and try again."));
     }
 };
 

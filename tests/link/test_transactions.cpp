@@ -1,6 +1,7 @@
 // Download and read-back over a scripted display on a virtual clock: every
 // outcome, the bytes on the wire, the time limits, and the port closed after each.
 
+#include "PortName.h"
 #include "ScriptedPort.h"
 #include "Transactions.h"
 
@@ -102,14 +103,11 @@ private slots:
         LineSettings fast = slow;
         fast.baudRate = 19200;
         QTest::newRow("Com 1") << "Com 1"
-                               << "9600,n,8,1"
-                               << "/dev/ttyS0" << slow;
+                               << "9600,n,8,1" << platformPortName(1) << slow;
         QTest::newRow("Com 3 at 19200") << "Com 3"
-                                        << "19200,n,8,1"
-                                        << "/dev/ttyS2" << fast;
-        QTest::newRow("typed path") << "/dev/ttyUSB0"
-                                    << "9600,n,8,1"
-                                    << "/dev/ttyUSB0" << slow;
+                                        << "19200,n,8,1" << platformPortName(3) << fast;
+        QTest::newRow("typed device")
+            << adapterPortExample() << "9600,n,8,1" << adapterPortExample() << slow;
         QTest::newRow("listed name") << "ttyACM0"
                                      << "19200,n,8,1"
                                      << "ttyACM0" << fast;
@@ -229,13 +227,13 @@ private slots:
             << "9600,n,8,1" << PortFailure::None << PortFailure::NoPort << "";
         QTest::newRow("bad settings")
             << "Com 1"
-            << "9600,x,8,1" << PortFailure::None << PortFailure::BadSettings << "/dev/ttyS0";
+            << "9600,x,8,1" << PortFailure::None << PortFailure::BadSettings << platformPortName(1);
         for (const PortFailure failure :
              {PortFailure::NotFound, PortFailure::Busy, PortFailure::PermissionDenied,
               PortFailure::UnsupportedSettings, PortFailure::OpenFailed})
             QTest::addRow("open refused %d", int(failure))
                 << "Com 2"
-                << "9600,n,8,1" << failure << failure << "/dev/ttyS1";
+                << "9600,n,8,1" << failure << failure << platformPortName(2);
     }
 
     void portFailuresSendNothing() {
@@ -307,7 +305,7 @@ private slots:
         const DownloadResult result = runDownload(port, Com1, Today, sampleRecord());
         QCOMPARE(result.outcome, DownloadOutcome::PortFailed);
         QTEST(result.error.failure, "failure");
-        QCOMPARE(result.error.device, QStringLiteral("/dev/ttyS0"));
+        QCOMPARE(result.error.device, platformPortName(1));
         QCOMPARE(result.error.commText, Com1.commText);
         QTEST(int(port.sent.size()), "sentCount");
         QTEST(int(port.now), "endsAtMs");
@@ -342,10 +340,15 @@ private slots:
                                 << 2001 << none;
         QTest::newRow("too late") << none << reply() << 2500 << none << 0
                                   << ReadBackOutcome::NoAnswer << 2001 << none;
-        // Input waiting before the request is not discarded: it heads the reply.
+        // Input waiting before the request is no part of the reply.
         QTest::newRow("stale byte in front")
             << bytes({170}) << reply() << 0 << none << 0 << ReadBackOutcome::Succeeded << 0
-            << bytes({170}) + reply().first(126);
+            << reply();
+        QTest::newRow("late handshake answer in front")
+            << bytes({131}) << reply() << 0 << none << 0 << ReadBackOutcome::Succeeded << 0
+            << reply();
+        QTest::newRow("stale reply, then silence")
+            << reply() << none << 0 << none << 0 << ReadBackOutcome::NoAnswer << 2001 << none;
     }
 
     void readBack() {
@@ -403,7 +406,7 @@ private slots:
         const ReadBackResult result = runReadBack(port, Com1);
         QCOMPARE(result.outcome, ReadBackOutcome::PortFailed);
         QTEST(result.error.failure, "failure");
-        QCOMPARE(result.error.device, QStringLiteral("/dev/ttyS0"));
+        QCOMPARE(result.error.device, platformPortName(1));
         QTEST(int(port.now), "endsAtMs");
         QVERIFY(!port.isOpen());
     }

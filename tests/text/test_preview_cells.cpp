@@ -129,7 +129,25 @@ private slots:
         const PreviewCell cell = cellsFor({std::uint8_t(code)}, type).front();
         QCOMPARE(QString(QChar(cell.character)), shown);
         QCOMPARE(cell.content, national ? CellContent::NationalCharacter : CellContent::Character);
-        QCOMPARE(cell.dots, *GlyphTable::builtIn().find(cell.character));
+    }
+
+    // A national set draws its own letter's dots, not those of the code's
+    // USA/Europe character (dots as in the glyph file, written out here).
+    void nationalCellsDrawTheirOwnDots_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<GlyphColumns>("dots");
+        QTest::newRow("USA 5B [") << 0 << 0x5B << GlyphColumns{0x00, 0x7F, 0x41, 0x41, 0x00};
+        QTest::newRow("Germany 5B Ä")
+            << Germany << 0x5B << GlyphColumns{0x7D, 0x12, 0x12, 0x12, 0x7D};
+        QTest::newRow("Germany 41 A")
+            << Germany << 0x41 << GlyphColumns{0x7E, 0x11, 0x11, 0x11, 0x7E};
+        QTest::newRow("U.K 23 £") << 3 << 0x23 << GlyphColumns{0x48, 0x3E, 0x49, 0x41, 0x22};
+    }
+    void nationalCellsDrawTheirOwnDots() {
+        QFETCH(int, type);
+        QFETCH(int, code);
+        QTEST(cellsFor({std::uint8_t(code)}, type).front().dots, "dots");
     }
 
     void codesWithoutAKnownPicture_data() {

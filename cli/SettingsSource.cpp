@@ -1,0 +1,97 @@
+#include "SettingsSource.h"
+
+#include "CommandLine.h"
+#include "FactoryRecord.h"
+#include "PrintableText.h"
+#include "RecordReport.h"
+#include "SettingsDescription.h"
+#include "SettingsFile.h"
+
+#include <QFile>
+
+namespace vez::cli {
+
+namespace {
+
+// Far more than any description needs; a larger file is not one.
+constexpr qint64 DescriptionSizeLimit = 1 << 20;
+
+QString descriptionRefusal(const QString& path, const DescriptionError& error,
+                           const QStringList& fieldsSet) {
+    const QString field = error.field.section(u'.', 0, 0);
+    if (!field.isEmpty() && fieldsSet.contains(field))
+        return QStringLiteral("--set %1.").arg(printableText(error.text()));
+    return QStringLiteral("cannot use the settings description %1: %2.")
+        .arg(quotedPath(printableText(path)), printableText(error.text()));
+}
+
+std::variant<QJsonObject, QString> readDescription(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot use the settings description %1: %2.")
+            .arg(quotedPath(printableText(path)), file.errorString());
+    const QByteArray json = file.read(DescriptionSizeLimit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("cannot use the settings description %1: %2.")
+            .arg(quotedPath(printableText(path)), file.errorString());
+    if (json.size() > DescriptionSizeLimit)
+        return QStringLiteral("%1 is no settings description: it is larger than 1 MiB.")
+            .arg(quotedPath(printableText(path)));
+    auto parsed = parseSettingsDescription(json);
+    if (const auto* error = std::get_if<DescriptionError>(&parsed))
+        return descriptionRefusal(path, *error, {});
+    return std::get<QJsonObject>(parsed);
+}
+
+} // namespace
+
+bool isSettingsFileName(const QString& path) {
+    return path.endsWith(QStringLiteral(".vfd"), Qt::CaseInsensitive);
+}
+
+std::variant<Record, QString> loadSettingsFile(const QString& path) {
+    FileError error;
+    const std::optional<Record> record = readSettingsFile(path, &error);
+    if (!record)
+        return QStringLiteral("cannot use the settings file %1: %2.")
+            .arg(quotedPath(printableText(path)), error.reason);
+    if (const QString refusal = recordRefusal(*record); !refusal.isEmpty())
+        return QStringLiteral("%1 is not a settings file: %2.")
+            .arg(quotedPath(printableText(path)), refusal);
+    return *record;
+}
+
+std::variant<Record, QString> loadSettingsSource(const SettingsSource& source) {
+    // A settings file is the base that --set changes; a description changes its own base.
+    const bool fromFile = isSettingsFileName(source.path);
+    const QString basePath = fromFile ? source.path : source.basePath;
+    Record base = factoryRecord();
+    if (!basePath.isEmpty()) {
+        auto loaded = loadSettingsFile(basePath);
+        if (const auto* refusal = std::get_if<QString>(&loaded))
+            return *refusal;
+        base = std::get<Record>(loaded);
+    }
+    QJsonObject description;
+    if (!fromFile) {
+        auto read = readDescription(source.path);
+        if (const auto* refusal = std::get_if<QString>(&read))
+            return *refusal;
+        description = std::get<QJsonObject>(read);
+    }
+
+    QStringList fieldsSet;
+    for (const QString& assignment : source.assignments) {
+        const QString field = assignment.section(u'=', 0, 0);
+        const QString value = assignment.section(u'=', 1);
+        if (const auto error = setDescriptionField(description, field, value))
+            return descriptionRefusal(source.path, *error, {field});
+        fieldsSet.append(field);
+    }
+    auto made = settingsFromDescription(description, base);
+    if (const auto* error = std::get_if<DescriptionError>(&made))
+        return descriptionRefusal(source.path, *error, fieldsSet);
+    return std::get<Record>(made);
+}
+
+} // namespace vez::cli

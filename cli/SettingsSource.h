@@ -1,0 +1,33 @@
+#pragma once
+
+// Where make and apply take their settings from: a settings file (.vfd) or a
+// settings description (JSON), each changed by --set FIELD=VALUE.
+
+#include "SettingsImage.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+namespace vez::cli {
+
+// A path whose name ends in .vfd names a settings file; any other a description.
+bool isSettingsFileName(const QString& path);
+
+// The record of a settings file, checked as the window's Load checks it; or
+// why it cannot be used, ready to follow "vez470: ".
+std::variant<Record, QString> loadSettingsFile(const QString& path);
+
+struct SettingsSource {
+    QString path; // a settings file or a description
+    QString
+        basePath; // for a description: the settings file it changes; empty for the factory record
+    QStringList assignments; // FIELD=VALUE, applied in order over the source
+};
+
+// The record that the source gives, or why it cannot be used (a description's
+// fault named by its field), ready to follow "vez470: ".
+std::variant<Record, QString> loadSettingsSource(const SettingsSource& source);
+
+} // namespace vez::cli

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Language.h"
 #include "LineSettings.h"
 #include "PortName.h"
 #include "SettingsFile.h"
@@ -225,6 +226,13 @@ std::optional<Finish> checkOutput(const Request& request) {
 
 } // namespace
 
+Finish unknownLanguageError(const QString& language) {
+    return usageError(
+        QStringLiteral("there is no translation into %1; the languages are %2.")
+            .arg(quoted(language),
+                 (shippedLanguages() << QStringLiteral("en")).join(QStringLiteral(", "))));
+}
+
 QString quoted(const QString& text) {
     return u'"' + text + u'"';
 }
@@ -281,6 +289,10 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
         {"diff", "Print each field that apply changes (or would change), before and after."},
         {"all", "find: try every serial port the system lists (asks first on a terminal)."},
         {"yes", "find --all: try the ports without asking, for scripts."},
+        {"language",
+         "Speak LANG (de, en, es or fr) instead of the language of the system; JSON keys and "
+         "outcome names stay as they are.",
+         "LANG"},
     });
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
@@ -323,7 +335,7 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
     for (const QString& option : parser.optionNames()) {
         if (option != QLatin1String("h") && option != QLatin1String("help") &&
             option != QLatin1String("v") && option != QLatin1String("version") &&
-            !info->options.contains(option))
+            option != QLatin1String("language") && !info->options.contains(option))
             return usageError(QStringLiteral("%1 has no option --%2.").arg(name, option));
     }
 

@@ -64,6 +64,9 @@ struct Finish {
 // asked for when a --port is neither "Com n" nor a path under /dev/.
 using ListedPortNames = std::function<QStringList()>;
 
+// The usage error for a --language that the tool is not translated into.
+Finish unknownLanguageError(const QString& language);
+
 // arguments[0] is the program.
 std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
                                                const ListedPortNames& listedPortNames);

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "DetectedPorts.h"
+#include "Language.h"
 #include "PortBoard.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,11 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
 
     using namespace vez;
+    const QString language = requestedLanguage(QCoreApplication::arguments());
+    if (installTranslations(language).isEmpty()) {
+        cli::printError(cli::unknownLanguageError(language).text);
+        return cli::exitcode::UsageError;
+    }
     const auto parsed = cli::parseCommandLine(QCoreApplication::arguments(), [] {
         QStringList names;
         for (const SystemSerialPort& port : systemSerialPorts())

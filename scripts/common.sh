@@ -7,6 +7,7 @@ VEZ_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 VEZ_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation fonts-dejavu-core fonts-freefont-ttf
     xvfb xauth xdotool imagemagick tmux
     dbus at-spi2-core python3-pyatspi

@@ -4,6 +4,7 @@
 #include "PortRun.h"
 #include "SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <algorithm>
@@ -12,8 +13,24 @@ namespace vez::cli {
 
 namespace {
 
-QString portCount(qsizetype count) {
-    return count == 1 ? QStringLiteral("1 port") : QStringLiteral("%1 ports").arg(count);
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Apply)
+};
+
+// "Changed: 1 port (/dev/pts/7)."
+QString tallyPart(PortOutcome outcome, const QString& count, const QString& ports) {
+    switch (outcome) {
+    case PortOutcome::Unchanged:
+        //: After apply: %1 is a number of ports ("2 ports"), %2 the ports.
+        return Text::tr("Unchanged: %1 (%2).").arg(count, ports);
+    case PortOutcome::Changed:
+        //: After apply: %1 is a number of ports ("1 port"), %2 the ports.
+        return Text::tr("Changed: %1 (%2).").arg(count, ports);
+    default:
+        //: After apply --check: %1 is a number of ports ("1 port"), %2 the ports.
+        return Text::tr("Would change: %1 (%2).").arg(count, ports);
+    }
 }
 
 // "Unchanged: 2 ports. Changed: 1 port (/dev/pts/7).", or nothing when no port got that far.
@@ -28,11 +45,8 @@ QString tally(const QList<PortReport>& reports) {
         }
         if (ports.isEmpty())
             continue;
-        const QString name = outcome == PortOutcome::Unchanged ? QStringLiteral("Unchanged")
-                             : outcome == PortOutcome::Changed ? QStringLiteral("Changed")
-                                                               : QStringLiteral("Would change");
-        parts.append(QStringLiteral("%1: %2 (%3).")
-                         .arg(name, portCount(ports.size()), ports.join(QStringLiteral(", "))));
+        parts.append(
+            tallyPart(outcome, portCountText(ports.size()), ports.join(QStringLiteral(", "))));
     }
     return parts.isEmpty() ? QString() : parts.join(u' ') + u'\n';
 }
@@ -43,10 +57,14 @@ QString changesText(const QList<PortReport>& reports, bool checkOnly) {
     for (const PortReport& report : reports) {
         if (report.changes.isEmpty())
             continue;
-        text += QStringLiteral("%1 on %2 (before -> after):\n")
-                    .arg(checkOnly ? QStringLiteral("What apply would change")
-                                   : QStringLiteral("Changes"),
-                         report.port);
+        if (checkOnly)
+            //: Above the fields that apply --check found: %1 is the command apply, %2 the port.
+            text += Text::tr("What %1 would change on %2 (before -> after):")
+                        .arg(QStringLiteral("apply"), report.port);
+        else
+            //: Above the fields that apply changed: %1 is the port.
+            text += Text::tr("Changes on %1 (before -> after):").arg(report.port);
+        text += u'\n';
         for (const DescriptionChange& change : report.changes)
             text += QStringLiteral("  %1: %2 -> %3\n")
                         .arg(change.field, descriptionValueText(change.before),
@@ -82,12 +100,14 @@ int applySettings(const Request& request) {
 int makeSettingsFile(const Request& request) {
     FileError error;
     if (!writeSettingsFile(request.output, request.record, &error)) {
-        printError(QStringLiteral("%1: the settings could not be saved to %2 (%3). Any file that "
-                                  "was there is unchanged; choose another folder or name.\n")
-                       .arg(ProgramName, quotedPath(error.path), error.reason));
+        //: %1 is the program, %2 the file, %3 why it could not be saved.
+        printError(Text::tr("%1: the settings could not be saved to %2 (%3). Any file that was "
+                            "there is unchanged; choose another folder or name.")
+                       .arg(ProgramName, quotedPath(error.path), error.reason) +
+                   u'\n');
         return exitcode::BadFile;
     }
-    printOut(QStringLiteral("Wrote the settings to %1.\n").arg(quotedPath(request.output)));
+    printOut(Text::tr("Wrote the settings to %1.").arg(quotedPath(request.output)) + u'\n');
     return exitcode::Success;
 }
 

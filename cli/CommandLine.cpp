@@ -5,6 +5,8 @@
 #include "PortName.h"
 #include "SettingsFile.h"
 #include "SettingsSource.h"
+#include "TableText.h"
+#include "ValueTables.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -17,6 +19,11 @@
 namespace vez::cli {
 
 namespace {
+
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 const QString DefaultLineSettings = QStringLiteral("9600,n,8,1");
 
@@ -41,84 +48,220 @@ const QList<CommandInfo>& commands() {
     return list;
 }
 
-const char* const CommandsHelp =
-    "Commands:\n"
-    "  ports                   List the serial ports that the system has, each with\n"
-    "                          what tells one adapter from another.\n"
-    "  show FILE               Print the settings file FILE in plain words; with\n"
-    "                          --json as a settings description.\n"
-    "  download FILE --port P  Download the settings file FILE into the display on\n"
-    "                          each port; with --verify read each one back and\n"
-    "                          compare all 126 bytes.\n"
-    "  read-back --port P      Read the settings that the display holds: print them,\n"
-    "                          or save them into a settings file with --output.\n"
-    "  verify FILE --port P    Read back the display on each port and compare it with\n"
-    "                          FILE (for displays that must be restarted first).\n"
-    "  make SOURCE --output FILE\n"
-    "                          Write the settings that SOURCE gives, a settings\n"
-    "                          description or a settings file, into the settings\n"
-    "                          file FILE.\n"
-    "  apply SOURCE --port P   Make the display on each port hold the settings that\n"
-    "                          SOURCE gives: read it back; only when it holds\n"
-    "                          something else download them, pause a second, read\n"
-    "                          it back and compare. With --check only report what\n"
-    "                          would change.\n"
-    "  find --port P | --all   Find the display: send the read request, which\n"
-    "                          changes nothing in a display, at 9600,n,8,1 and then\n"
-    "                          19200,n,8,1, and tell for each port whether a display\n"
-    "                          answered and at which line settings. --all tries\n"
-    "                          every port the system lists, after asking on the\n"
-    "                          terminal (--yes: without asking).\n"
-    "\n"
-    "Several --port options run their ports at the same time, each on its own.\n";
+// The words of the command line's syntax, the same in every language.
+const QString FileWord = QStringLiteral("FILE");
+const QString SourceWord = QStringLiteral("SOURCE");
+
+QString optionText(const char* name) {
+    return QStringLiteral("--") + QLatin1String(name);
+}
+
+// The text's lines, each indented by the given number of blanks and ended.
+QString indentedLines(const QString& text, int indent) {
+    QString lines;
+    for (const QString& line : text.split(u'\n'))
+        lines += QString(indent, u' ') + line + u'\n';
+    return lines;
+}
+
+// "  show FILE               Print the settings file ...": the label, and the
+// text in a column beside it, or below it when the label is too long.
+QString helpEntry(const QString& label, const QString& text, int column) {
+    const QString head = QStringLiteral("  ") + label;
+    const QString body = indentedLines(text, column);
+    if (head.size() + 2 <= column)
+        return head.leftJustified(column) + body.mid(column);
+    return head + u'\n' + body;
+}
+
+QString commandsHelp() {
+    constexpr int Column = 26;
+    QString text = Text::tr("Commands:") + u'\n';
+    text += helpEntry(QStringLiteral("ports"),
+                      //: The commands' texts in the help keep their lines at most 54 characters.
+                      Text::tr("List the serial ports that the system has, each with\n"
+                               "what tells one adapter from another."),
+                      Column);
+    text += helpEntry(QStringLiteral("show %1").arg(FileWord),
+                      //: %1 is the word FILE of the command's syntax, %2 the option --json.
+                      Text::tr("Print the settings file %1 in plain words; with\n"
+                               "%2 as a settings description.")
+                          .arg(FileWord, optionText("json")),
+                      Column);
+    text += helpEntry(QStringLiteral("download %1 --port P").arg(FileWord),
+                      //: %1 is the word FILE of the command's syntax, %2 the option --verify.
+                      Text::tr("Download the settings file %1 into the display on\n"
+                               "each port; with %2 read each one back and\n"
+                               "compare all 126 bytes.")
+                          .arg(FileWord, optionText("verify")),
+                      Column);
+    text += helpEntry(QStringLiteral("read-back --port P"),
+                      //: %1 is the option --output.
+                      Text::tr("Read the settings that the display holds: print them,\n"
+                               "or save them into a settings file with %1.")
+                          .arg(optionText("output")),
+                      Column);
+    text += helpEntry(QStringLiteral("verify %1 --port P").arg(FileWord),
+                      //: %1 is the word FILE of the command's syntax.
+                      Text::tr("Read back the display on each port and compare it with\n"
+                               "%1 (for displays that must be restarted first).")
+                          .arg(FileWord),
+                      Column);
+    text += helpEntry(QStringLiteral("make %1 --output %2").arg(SourceWord, FileWord),
+                      //: %1 and %2 are the words SOURCE and FILE of the command's syntax.
+                      Text::tr("Write the settings that %1 gives, a settings\n"
+                               "description or a settings file, into the settings\n"
+                               "file %2.")
+                          .arg(SourceWord, FileWord),
+                      Column);
+    text += helpEntry(QStringLiteral("apply %1 --port P").arg(SourceWord),
+                      //: %1 is the word SOURCE of the command's syntax, %2 the option --check.
+                      Text::tr("Make the display on each port hold the settings that\n"
+                               "%1 gives: read it back; only when it holds\n"
+                               "something else download them, pause a second, read\n"
+                               "it back and compare. With %2 only report what\n"
+                               "would change.")
+                          .arg(SourceWord, optionText("check")),
+                      Column);
+    text +=
+        helpEntry(QStringLiteral("find --port P | --all"),
+                  //: %1 and %2 are the two line settings that find tries (9600,n,8,1 and
+                  //: 19200,n,8,1), %3 and %4 the options --all and --yes.
+                  Text::tr("Find the display: send the read request, which\n"
+                           "changes nothing in a display, at %1 and then\n"
+                           "%2, and tell for each port whether a display\n"
+                           "answered and at which line settings. %3 tries\n"
+                           "every port the system lists, after asking on the\n"
+                           "terminal (%4: without asking).")
+                      .arg(tableText(values::LineSettings[0]), tableText(values::LineSettings[1]),
+                           optionText("all"), optionText("yes")),
+                  Column);
+    //: %1 is the option --port.
+    text += u'\n' +
+            Text::tr("Several %1 options run their ports at the same time, each on its own.")
+                .arg(optionText("port")) +
+            u'\n';
+    return text;
+}
 
 // How a port is written on this system, the last lines of the commands' help.
-const char* const PortNamesHelp =
-    SystemPortNaming == PortNaming::Windows
-        ? "A port is \"Com 1\" to \"Com 8\", a COM port such as COM3 (Device Manager\n"
-          "lists them under Ports (COM & LPT)), or a name that \"vez470 ports\" lists.\n"
-        : "A port is \"Com 1\" to \"Com 8\", a device such as /dev/ttyUSB0 or a\n"
-          "/dev/serial/by-id/ name, or a name that \"vez470 ports\" lists.\n";
+QString portNamesHelp() {
+    const QString first = tableText(values::ComputerPorts.front());
+    const QString last = tableText(values::ComputerPorts.back());
+    const QString listing = ProgramName + QStringLiteral(" ports");
+    if (SystemPortNaming == PortNaming::Windows)
+        //: On Windows. %1 and %2 are the names "Com 1" and "Com 8" of the window's list, %3 a
+        //: COM port such as COM3, %4 the command "vez470 ports". Device Manager and Ports
+        //: (COM & LPT) are what Windows shows in the user's language.
+        return Text::tr("A port is \"%1\" to \"%2\", a COM port such as %3 (Device Manager\n"
+                        "lists them under Ports (COM & LPT)), or a name that \"%4\" lists.")
+                   .arg(first, last, adapterPortExample(), listing) +
+               u'\n';
+    //: %1 and %2 are the names "Com 1" and "Com 8" of the window's list, %3 a device such as
+    //: /dev/ttyUSB0, %4 the folder /dev/serial/by-id/, %5 the command "vez470 ports".
+    return Text::tr("A port is \"%1\" to \"%2\", a device such as %3 or a\n"
+                    "%4 name, or a name that \"%5\" lists.")
+               .arg(first, last, adapterPortExample(), QStringLiteral("/dev/serial/by-id/"),
+                    listing) +
+           u'\n';
+}
 
 // The settings description that make and apply take, after the ports.
-const char* const DescriptionHelp =
-    "\n"
-    "A SOURCE whose name ends in .vfd is a settings file; any other is a settings\n"
-    "description: a JSON object with any of these fields, the others taken from the\n"
-    "factory settings (or from the settings file that --from gives):\n"
-    "  display-baud-rate, character-type, command-mode, passthru-mode\n"
-    "      an entry of the list, with or without \"(Default)\", in any case, such\n"
-    "      as \"GERMANY\", or its position, 0 for the first entry\n"
-    "  welcome-message-1, welcome-message-2\n"
-    "      the text, at most 20 and 40 characters of Latin-1, control codes as\n"
-    "      \\u00XX; or welcome-message-1-hex, welcome-message-2-hex as hex bytes\n"
-    "  user-defined-character-1 to user-defined-character-9\n"
-    "      {\"code\": \"41\", \"rows\": [seven rows of five \"#\" or \".\"]}, code\n"
-    "      20 to 7E; or null for none\n"
-    "  reserved\n"
-    "      {\"FILE OFFSET\": \"XX\"}, for reserved bytes that are not zero\n"
-    "\"vez470 show FILE.vfd --json\" prints a file's description. --set FIELD=VALUE\n"
-    "sets one field over the source: the text of a list entry, message or hex\n"
-    "field, JSON for a user-defined character and for reserved.\n";
+QString descriptionHelp() {
+    constexpr int Indent = 6;
+    const auto field = [](const QString& names, const QString& text) {
+        return QStringLiteral("  ") + names + u'\n' + indentedLines(text, Indent);
+    };
+    //: %1 is the word SOURCE of the command's syntax, %2 the file name ending .vfd, %3 the
+    //: option --from. Lines of at most 80 characters.
+    const QString intro =
+        Text::tr("A %1 whose name ends in %2 is a settings file; any other is a settings\n"
+                 "description: a JSON object with any of these fields, the others taken from "
+                 "the\nfactory settings (or from the settings file that %3 gives):")
+            .arg(SourceWord, QStringLiteral(".vfd"), optionText("from"));
+    QString text = u'\n' + intro + u'\n';
+    text += field(QStringLiteral("display-baud-rate, character-type, command-mode, passthru-mode"),
+                  //: %1 is the "(Default)" at the end of a list entry, %2 the list entry GERMANY.
+                  //: The texts of the description's fields keep their lines at most 74
+                  //: characters.
+                  Text::tr("an entry of the list, with or without \"%1\", in any case, such\n"
+                           "as \"%2\", or its position, 0 for the first entry")
+                      .arg(QStringLiteral("(Default)"), QStringLiteral("GERMANY")));
+    text += field(QStringLiteral("welcome-message-1, welcome-message-2"),
+                  //: %1 is how JSON writes a control code (a backslash, u00 and two hex digits),
+                  //: %2 and %3 the names of the description's hex fields.
+                  Text::tr("the text, at most 20 and 40 characters of Latin-1, control codes as\n"
+                           "%1; or %2, %3 as hex bytes")
+                      .arg(QStringLiteral("\\u00XX"), QStringLiteral("welcome-message-1-hex"),
+                           QStringLiteral("welcome-message-2-hex")));
+    //: Inside the JSON of a user-defined character: %1 and %2 are the signs of a dot that is
+    //: lit and one that is not.
+    const QString rows = Text::tr("seven rows of five %1 or %2")
+                             .arg(QStringLiteral("\"#\""), QStringLiteral("\".\""));
+    //: %1 and %2 are the first and last of the description's fields of the user-defined
+    //: characters.
+    text += field(Text::tr("%1 to %2")
+                      .arg(QStringLiteral("user-defined-character-1"),
+                           QStringLiteral("user-defined-character-9")),
+                  //: %1 is a user-defined character in JSON around the words "seven rows of
+                  //: five ...", %2 and %3 the first and last code it can have (hex), %4 the JSON
+                  //: value null.
+                  Text::tr("%1, code\n%2 to %3; or %4 for none")
+                      .arg(QStringLiteral("{\"code\": \"41\", \"rows\": [%1]}").arg(rows),
+                           QStringLiteral("20"), QStringLiteral("7E"), QStringLiteral("null")));
+    text += field(QStringLiteral("reserved"),
+                  //: %1 is the JSON of the reserved field, {"FILE OFFSET": "XX"}.
+                  Text::tr("%1, for reserved bytes that are not zero")
+                      .arg(QStringLiteral("{\"FILE OFFSET\": \"XX\"}")));
+    //: %1 is the command "vez470 show FILE.vfd --json", %2 the option "--set FIELD=VALUE",
+    //: %3 the description's field "reserved". Lines of at most 80 characters.
+    text += Text::tr("\"%1\" prints a file's description. %2\n"
+                     "sets one field over the source: the text of a list entry, message or hex\n"
+                     "field, JSON for a user-defined character and for %3.")
+                .arg(ProgramName + QStringLiteral(" show FILE.vfd --json"),
+                     QStringLiteral("--set FIELD=VALUE"), QStringLiteral("reserved")) +
+            u'\n';
+    return text;
+}
 
-const char* const ExitStatusHelp =
-    "Exit status:\n"
-    "  0  every port succeeded (and matched the file, when compared)\n"
-    "  1  at least one port failed or its display differs from the "
-    "file (apply:\n"
-    "     a display that does not end holding the settings, or would change with\n"
-    "     --check; find: 0 when a display was found, 1 when none was)\n"
-    "  2  usage error: unknown command or option, a missing "
-    "argument, bad line\n"
-    "     settings, or a port that is not a port\n"
-    "  3  a settings file or description that cannot be read or used (the\n"
-    "     message names the description's field at fault), or an output file\n"
-    "     that cannot be written\n";
+QString exitStatusHelp() {
+    constexpr int Column = 5;
+    const auto status = [](int code) {
+        return QString::number(code);
+    };
+    //: The texts of the exit statuses keep their lines at most 75 characters.
+    const QString success = Text::tr("every port succeeded (and matched the file, when compared)");
+    //: %1 and %3 are the commands apply and find, %2 the option --check, %4 and %5 the exit
+    //: statuses 0 and 1.
+    const QString portFailed =
+        Text::tr("at least one port failed or its display differs from the file (%1:\n"
+                 "a display that does not end holding the settings, or would change with\n"
+                 "%2; %3: %4 when a display was found, %5 when none was)")
+            .arg(QStringLiteral("apply"), optionText("check"), QStringLiteral("find"),
+                 status(exitcode::Success), status(exitcode::PortFailed));
+    //: An exit status; lines of at most 75 characters.
+    const QString usage =
+        Text::tr("usage error: unknown command or option, a missing argument, bad line\n"
+                 "settings, or a port that is not a port");
+    //: An exit status; lines of at most 75 characters.
+    const QString badFile =
+        Text::tr("a settings file or description that cannot be read or used (the\n"
+                 "message names the description's field at fault), or an output file\n"
+                 "that cannot be written");
+    return Text::tr("Exit status:") + u'\n' +
+           helpEntry(status(exitcode::Success), success, Column) +
+           helpEntry(status(exitcode::PortFailed), portFailed, Column) +
+           helpEntry(status(exitcode::UsageError), usage, Column) +
+           helpEntry(status(exitcode::BadFile), badFile, Column);
+}
 
 Finish usageError(const QString& what) {
     return {exitcode::UsageError,
-            QStringLiteral("%1: %2 Run \"%1 --help\" for the commands and options.\n")
-                .arg(ProgramName, what),
+            //: After a usage error: %1 is the program, %2 what is wrong, %3 the command
+            //: "vez470 --help".
+            Text::tr("%1: %2 Run \"%3\" for the commands and options.")
+                    .arg(ProgramName, what, ProgramName + QStringLiteral(" --help")) +
+                u'\n',
             true};
 }
 
@@ -126,25 +269,42 @@ Finish fileError(const QString& what) {
     return {exitcode::BadFile, QStringLiteral("%1: %2\n").arg(ProgramName, what), true};
 }
 
+// "show needs a settings file.", "--from needs a settings file."
+QString neededFileText(const QString& what) {
+    //: %1 is a command such as show, or the option --from.
+    return Text::tr("%1 needs a settings file.").arg(what);
+}
+
 std::optional<Finish> checkPorts(const QCommandLineParser& parser, const CommandInfo& info,
                                  const ListedPortNames& listedPortNames, Request& request) {
     const QStringList ports = parser.values(QStringLiteral("port"));
     if (info.command == Command::Find) {
         if (request.allPorts && !ports.isEmpty())
-            return usageError(QStringLiteral("find takes --port or --all, not both."));
+            //: %1 is the command find, %2 and %3 its options --port and --all.
+            return usageError(
+                Text::tr("%1 takes %2 or %3, not both.")
+                    .arg(QStringLiteral("find"), optionText("port"), optionText("all")));
         if (request.yes && !request.allPorts)
-            return usageError(QStringLiteral("--yes confirms --all: give them together."));
+            //: %1 and %2 are the options --yes and --all.
+            return usageError(Text::tr("%1 confirms %2: give them together.")
+                                  .arg(optionText("yes"), optionText("all")));
         if (request.allPorts)
             return std::nullopt;
         if (ports.isEmpty())
-            return usageError(QStringLiteral("find needs the ports to try: --port P, or --all "
-                                             "for every port the system lists."));
+            //: %1 is the command find, %2 its option "--port P", %3 its option --all.
+            return usageError(
+                Text::tr("%1 needs the ports to try: %2, or %3 for every port "
+                         "the system lists.")
+                    .arg(QStringLiteral("find"), QStringLiteral("--port P"), optionText("all")));
     }
     if (ports.isEmpty())
-        return usageError(
-            QStringLiteral("%1 needs the display's port: --port P.").arg(QLatin1String(info.name)));
+        //: %1 is a command such as download, %2 its option "--port P".
+        return usageError(Text::tr("%1 needs the display's port: %2.")
+                              .arg(QLatin1String(info.name), QStringLiteral("--port P")));
     if (info.command == Command::ReadBack && ports.size() > 1)
-        return usageError(QStringLiteral("read-back reads one display: give one --port."));
+        //: %1 is the command read-back, %2 its option --port.
+        return usageError(Text::tr("%1 reads one display: give one %2.")
+                              .arg(QStringLiteral("read-back"), optionText("port")));
 
     std::optional<QStringList> listed;
     QStringList identities; // one per port: the same device under two names is caught
@@ -155,17 +315,27 @@ std::optional<Finish> checkPorts(const QCommandLineParser& parser, const Command
                 listed = listedPortNames ? listedPortNames() : QStringList{};
             device = resolvePortName(port, *listed);
         }
-        if (!device)
-            return usageError(
-                QStringLiteral("%1 is not a serial port: give Com 1 to Com 8, a %2 such as %3, or "
-                               "a name that \"%4 ports\" lists.")
-                    .arg(quoted(port),
-                         SystemPortNaming == PortNaming::Windows ? QStringLiteral("COM port")
-                                                                 : QStringLiteral("device"),
-                         adapterPortExample(), ProgramName));
+        if (!device) {
+            const QString first = tableText(values::ComputerPorts.front());
+            const QString last = tableText(values::ComputerPorts.back());
+            const QString listing = ProgramName + QStringLiteral(" ports");
+            if (SystemPortNaming == PortNaming::Windows)
+                //: On Windows. %1 is what the user gave, %2 and %3 the names Com 1 and Com 8 of
+                //: the window's list, %4 a COM port such as COM3, %5 the command "vez470 ports".
+                return usageError(
+                    Text::tr("%1 is not a serial port: give %2 to %3, a COM port "
+                             "such as %4, or a name that \"%5\" lists.")
+                        .arg(quoted(port), first, last, adapterPortExample(), listing));
+            //: %1 is what the user gave, %2 and %3 the names Com 1 and Com 8 of the window's
+            //: list, %4 a device such as /dev/ttyUSB0, %5 the command "vez470 ports".
+            return usageError(Text::tr("%1 is not a serial port: give %2 to %3, a device such "
+                                       "as %4, or a name that \"%5\" lists.")
+                                  .arg(quoted(port), first, last, adapterPortExample(), listing));
+        }
         const QString identity = deviceIdentity(*device);
         if (const qsizetype earlier = identities.indexOf(identity); earlier >= 0)
-            return usageError(QStringLiteral("the ports %1 and %2 are the same device %3.")
+            //: %1 and %2 are two ports the user gave, %3 the device both name.
+            return usageError(Text::tr("the ports %1 and %2 are the same device %3.")
                                   .arg(quoted(ports.at(earlier)), quoted(port), identity));
         identities.append(identity);
         request.ports.append({port, *device});
@@ -189,19 +359,26 @@ std::optional<Finish> checkSourceOptions(const QCommandLineParser& parser, const
     source.basePath = parser.value(QStringLiteral("from"));
     source.assignments = parser.values(QStringLiteral("set"));
     if (parser.isSet(QStringLiteral("from")) && source.basePath.isEmpty())
-        return usageError(QStringLiteral("--from needs a settings file."));
+        return usageError(neededFileText(optionText("from")));
     if (!source.basePath.isEmpty() && isSettingsFileName(request.file))
-        return usageError(QStringLiteral("--from gives the settings that a description changes, "
-                                         "but %1 is a settings file.")
-                              .arg(quotedPath(request.file)));
+        //: %1 is the option --from, %2 the file the user gave.
+        return usageError(Text::tr("%1 gives the settings that a description changes, but %2 is "
+                                   "a settings file.")
+                              .arg(optionText("from"), quotedPath(request.file)));
     for (const QString& assignment : source.assignments) {
         if (assignment.section(u'=', 0, 0).isEmpty() || !assignment.contains(u'='))
-            return usageError(QStringLiteral("--set wants FIELD=VALUE, such as "
-                                             "welcome-message-1=\"SHOP 12 WELCOME\"; not %1.")
-                                  .arg(quoted(assignment)));
+            //: %1 is the option --set, %2 its value's form FIELD=VALUE, %3 an example of it,
+            //: %4 what the user gave.
+            return usageError(Text::tr("%1 wants %2, such as %3; not %4.")
+                                  .arg(optionText("set"), QStringLiteral("FIELD=VALUE"),
+                                       QStringLiteral("welcome-message-1=\"SHOP 12 WELCOME\""),
+                                       quoted(assignment)));
     }
     if (request.command == Command::Make && request.output.isEmpty())
-        return usageError(QStringLiteral("make needs the settings file to write: --output FILE."));
+        //: %1 is the command make, %2 its option "--output FILE".
+        return usageError(
+            Text::tr("%1 needs the settings file to write: %2.")
+                .arg(QStringLiteral("make"), QStringLiteral("--output %1").arg(FileWord)));
     return std::nullopt;
 }
 
@@ -209,18 +386,21 @@ std::optional<Finish> checkOutput(const Request& request) {
     const QFileInfo output(request.output);
     const QString shown = quotedPath(request.output);
     if (isReservedSettingsFileName(request.output))
-        return fileError(QStringLiteral("cannot save to %1: the name %2 is reserved, as the "
-                                        "window's Save refuses it too; give another name.")
+        //: %1 is the file the user gave, %2 the reserved file name. Save is the window's
+        //: button.
+        return fileError(Text::tr("cannot save to %1: the name %2 is reserved, as the window's "
+                                  "Save refuses it too; give another name.")
                              .arg(shown, ReservedSettingsFileName));
     if (output.isDir())
         return fileError(
-            QStringLiteral("cannot save to %1: it is a folder; give a file name.").arg(shown));
+            Text::tr("cannot save to %1: it is a folder; give a file name.").arg(shown));
     if (!output.absoluteDir().exists())
-        return fileError(QStringLiteral("cannot save to %1: the folder %2 does not exist.")
+        return fileError(Text::tr("cannot save to %1: the folder %2 does not exist.")
                              .arg(shown, quotedPath(output.absolutePath())));
     // Found out before the display is read, not after.
     if (FileError error; !canWriteSettingsFile(request.output, &error))
-        return fileError(QStringLiteral("cannot save to %1: %2.").arg(shown, error.reason));
+        //: %1 is the file the user gave, %2 why it cannot be written.
+        return fileError(Text::tr("cannot save to %1: %2.").arg(shown, error.reason));
     return std::nullopt;
 }
 
@@ -228,7 +408,8 @@ std::optional<Finish> checkOutput(const Request& request) {
 
 Finish unknownLanguageError(const QString& language) {
     return usageError(
-        QStringLiteral("there is no translation into %1; the languages are %2.")
+        //: %1 is the language the user asked for, %2 the codes of the languages there are.
+        Text::tr("there is no translation into %1; the languages are %2.")
             .arg(quoted(language),
                  (shippedLanguages() << QStringLiteral("en")).join(QStringLiteral(", "))));
 }
@@ -249,61 +430,99 @@ QString shellWord(const QString& text) {
 std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
                                                const ListedPortNames& listedPortNames) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Sets up VEZ-470 customer displays without the window: finds them on the\n"
-        "serial ports, shows settings files (.vfd), downloads them into one or many\n"
-        "displays at once with a pass or fail for each, reads displays back and\n"
-        "verifies that they hold what a file holds. Makes settings files from\n"
-        "settings descriptions (JSON), and applies settings only to the displays\n"
-        "that hold others."));
+    //: The help's first lines, of at most 80 characters. %1 is the file name ending .vfd.
+    parser.setApplicationDescription(
+        Text::tr("Sets up VEZ-470 customer displays without the window: finds them on the\n"
+                 "serial ports, shows settings files (%1), downloads them into one or many\n"
+                 "displays at once with a pass or fail for each, reads displays back and\n"
+                 "verifies that they hold what a file holds. Makes settings files from\n"
+                 "settings descriptions (JSON), and applies settings only to the displays\n"
+                 "that hold others.")
+            .arg(QStringLiteral(".vfd")));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help and exit."));
+                                  Text::tr("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version and exit."));
+                                     Text::tr("Print the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    // The option's value names (P, FILE) are words of the syntax, as in the commands' help.
+    const auto option = [](const char* name, const QString& description,
+                           const QString& valueName = {}) {
+        return QCommandLineOption(QLatin1String(name), description, valueName);
+    };
     parser.addOptions({
-        {"port",
-         "The display's serial port; repeat it for several displays, which are set up at the "
-         "same time.",
-         "P"},
-        {"line",
-         "The line settings of the display's current rate: baud rate, parity, data bits and "
-         "stop bits (default 9600,n,8,1).",
-         "SETTINGS"},
-        {"verify", "After a successful download, read the display back and compare all 126 bytes."},
-        {"output",
-         "Save the settings read back (read-back) or made (make) into the settings file FILE.",
-         "FILE"},
-        {"json", "Print one JSON object per port (per listed port for ports; for show the "
-                 "settings description), for scripts."},
-        {"set",
-         "Set one field of the settings over those of the source (make, apply); repeat it for "
-         "more fields.",
-         "FIELD=VALUE"},
-        {"from",
-         "The settings file whose settings a description changes (make; by default the factory "
-         "settings).",
-         "FILE"},
-        {"check", "Read each display back and report what apply would change; send nothing."},
-        {"diff", "Print each field that apply changes (or would change), before and after."},
-        {"all", "find: try every serial port the system lists (asks first on a terminal)."},
-        {"yes", "find --all: try the ports without asking, for scripts."},
-        {"language",
-         "Speak LANG (de, en, es or fr) instead of the language of the system; JSON keys and "
-         "outcome names stay as they are.",
-         "LANG"},
+        option("port",
+               Text::tr("The display's serial port; repeat it for several displays, which are set "
+                        "up at the same time."),
+               QStringLiteral("P")),
+        option("line",
+               //: %1 is the line settings 9600,n,8,1.
+               Text::tr("The line settings of the display's current rate: baud rate, parity, data "
+                        "bits and stop bits (default %1).")
+                   .arg(DefaultLineSettings),
+               QStringLiteral("SETTINGS")),
+        option("verify",
+               Text::tr("After a successful download, read the display back and compare all 126 "
+                        "bytes.")),
+        option("output",
+               //: %1 and %2 are the commands read-back and make, %3 the word FILE of the syntax.
+               Text::tr("Save the settings read back (%1) or made (%2) into the settings file %3.")
+                   .arg(QStringLiteral("read-back"), QStringLiteral("make"), FileWord),
+               FileWord),
+        option("json",
+               //: %1 and %2 are the commands ports and show.
+               Text::tr("Print one JSON object per port (per listed port for %1; for %2 the "
+                        "settings description), for scripts.")
+                   .arg(QStringLiteral("ports"), QStringLiteral("show"))),
+        option("set",
+               //: %1 and %2 are the commands make and apply.
+               Text::tr("Set one field of the settings over those of the source (%1, %2); repeat "
+                        "it for more fields.")
+                   .arg(QStringLiteral("make"), QStringLiteral("apply")),
+               QStringLiteral("FIELD=VALUE")),
+        option("from",
+               //: %1 is the command make.
+               Text::tr("The settings file whose settings a description changes (%1; by default "
+                        "the factory settings).")
+                   .arg(QStringLiteral("make")),
+               FileWord),
+        option("check",
+               //: %1 is the command apply.
+               Text::tr("Read each display back and report what %1 would change; send nothing.")
+                   .arg(QStringLiteral("apply"))),
+        option("diff",
+               //: %1 is the command apply.
+               Text::tr("Print each field that %1 changes (or would change), before and after.")
+                   .arg(QStringLiteral("apply"))),
+        option("all",
+               //: %1 is the command find.
+               Text::tr("%1: try every serial port the system lists (asks first on a terminal).")
+                   .arg(QStringLiteral("find"))),
+        option("yes",
+               //: %1 is the command "find --all".
+               Text::tr("%1: try the ports without asking, for scripts.")
+                   .arg(QStringLiteral("find --all"))),
+        option("language",
+               //: %1 is the word LANG of the syntax, %2 to %5 the codes of the languages.
+               Text::tr("Speak %1 (%2, %3, %4 or %5) instead of the language of the system; JSON "
+                        "keys and outcome names stay as they are.")
+                   .arg(QStringLiteral("LANG"), QStringLiteral("de"), QStringLiteral("en"),
+                        QStringLiteral("es"), QStringLiteral("fr")),
+               QStringLiteral("LANG")),
     });
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
         // Qt's usage line names the program by its path and puts the options first.
         QString text = parser.helpText();
+        //: The help's usage line: %1 is the program, %2 and %3 the words COMMAND and FILE of
+        //: the syntax; options are the options the help lists.
         text.replace(0, text.indexOf(u'\n'),
-                     QStringLiteral("Usage: %1 COMMAND [FILE] [options]").arg(ProgramName));
+                     Text::tr("Usage: %1 %2 [%3] [options]")
+                         .arg(ProgramName, QStringLiteral("COMMAND"), FileWord));
         return Finish{exitcode::Success,
-                      text + u'\n' + QLatin1String(CommandsHelp) + QLatin1String(PortNamesHelp) +
-                          QLatin1String(DescriptionHelp) + u'\n' + QLatin1String(ExitStatusHelp),
+                      text + u'\n' + commandsHelp() + portNamesHelp() + descriptionHelp() + u'\n' +
+                          exitStatusHelp(),
                       false};
     }
     if (parser.isSet(version))
@@ -314,29 +533,32 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
 
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return usageError(QStringLiteral("no command given."));
+        return usageError(Text::tr("no command given."));
     const QString name = positional.takeFirst();
     const auto info = std::find_if(commands().begin(), commands().end(), [&](const CommandInfo& c) {
         return name == QLatin1String(c.name);
     });
     if (info == commands().end())
-        return usageError(QStringLiteral("unknown command %1.").arg(quoted(name)));
+        return usageError(Text::tr("unknown command %1.").arg(quoted(name)));
 
     Request request;
     request.command = info->command;
     if (info->takesFile) {
         if (positional.isEmpty())
-            return usageError(QStringLiteral("%1 needs a settings file.").arg(name));
+            return usageError(neededFileText(name));
         request.file = positional.takeFirst();
     }
     if (!positional.isEmpty())
         return usageError(
-            QStringLiteral("%1 takes no argument %2.").arg(name, quoted(positional.first())));
+            //: %1 is the command, %2 the argument it does not take.
+            Text::tr("%1 takes no argument %2.").arg(name, quoted(positional.first())));
     for (const QString& option : parser.optionNames()) {
         if (option != QLatin1String("h") && option != QLatin1String("help") &&
             option != QLatin1String("v") && option != QLatin1String("version") &&
             option != QLatin1String("language") && !info->options.contains(option))
-            return usageError(QStringLiteral("%1 has no option --%2.").arg(name, option));
+            //: %1 is the command, %2 the option it does not take, such as --output.
+            return usageError(
+                Text::tr("%1 has no option %2.").arg(name, QStringLiteral("--") + option));
     }
 
     request.verify = parser.isSet(QStringLiteral("verify"));
@@ -347,16 +569,18 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
     request.json = parser.isSet(QStringLiteral("json"));
     request.output = parser.value(QStringLiteral("output"));
     if (parser.isSet(QStringLiteral("output")) && request.output.isEmpty())
-        return usageError(QStringLiteral("--output needs a file name."));
+        //: %1 is the option --output.
+        return usageError(Text::tr("%1 needs a file name.").arg(optionText("output")));
 
     request.lineSettings = parser.isSet(QStringLiteral("line"))
                                ? parser.value(QStringLiteral("line"))
                                : DefaultLineSettings;
     if (!parseLineSettings(request.lineSettings))
-        return usageError(QStringLiteral("the line settings %1 are not understood: give the baud "
-                                         "rate, parity, data bits and stop bits separated by "
-                                         "commas, such as 9600,n,8,1.")
-                              .arg(quoted(request.lineSettings)));
+        //: %1 is what the user gave, %2 an example of line settings, 9600,n,8,1.
+        return usageError(Text::tr("the line settings %1 are not understood: give the baud rate, "
+                                   "parity, data bits and stop bits separated by commas, such as "
+                                   "%2.")
+                              .arg(quoted(request.lineSettings), DefaultLineSettings));
 
     SettingsSource source;
     if (info->options.contains(QLatin1String("set"))) {

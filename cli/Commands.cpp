@@ -9,8 +9,10 @@
 #include "RecordReport.h"
 #include "SettingsDescription.h"
 #include "SettingsFile.h"
+#include "TableText.h"
 #include "ValueTables.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QJsonDocument>
@@ -22,6 +24,11 @@ namespace vez::cli {
 
 namespace {
 
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Commands)
+};
+
 int listPorts(const Request& request) {
     printOut(portListText(detectPorts(), request.json));
     return exitcode::Success;
@@ -32,7 +39,8 @@ int showFile(const Request& request) {
         printOut(QString::fromUtf8(settingsDescriptionJson(describeSettings(request.record))));
         return exitcode::Success;
     }
-    printOut(QStringLiteral("Settings file %1\n\n").arg(quotedPath(request.file)) +
+    //: The first line of show, above the settings in plain words; %1 is the file.
+    printOut(Text::tr("Settings file %1").arg(quotedPath(request.file)) + QStringLiteral("\n\n") +
              describeRecord(request.record));
     return exitcode::Success;
 }
@@ -87,15 +95,17 @@ int readBack(const Request& request) {
     }
     FileError error;
     if (!writeSettingsFile(request.output, *report.displayRecord, &error)) {
-        printError(QStringLiteral("%1: the settings read back could not be saved to %2 (%3). "
-                                  "Any file that was there is unchanged; choose another folder or "
-                                  "name and read back again.\n")
-                       .arg(ProgramName, quotedPath(error.path), error.reason));
+        //: %1 is the program, %2 the file, %3 why it could not be saved.
+        printError(Text::tr("%1: the settings read back could not be saved to %2 (%3). Any file "
+                            "that was there is unchanged; choose another folder or name and read "
+                            "back again.")
+                       .arg(ProgramName, quotedPath(error.path), error.reason) +
+                   u'\n');
         return exitcode::BadFile;
     }
     if (!request.json)
-        printOut(QStringLiteral("Saved the display's settings to %1.\n")
-                     .arg(quotedPath(request.output)));
+        printOut(Text::tr("Saved the display's settings to %1.").arg(quotedPath(request.output)) +
+                 u'\n');
     return exitcode::Success;
 }
 
@@ -119,11 +129,15 @@ QString portListText(const QList<DetectedPort>& ports, bool json) {
     for (const DetectedPort& port : ports)
         text += port.name.leftJustified(width) + QStringLiteral("  ") + port.summary() + u'\n';
     if (ports.isEmpty())
-        text += QStringLiteral("No serial adapter is listed by the system.\n");
+        text += Text::tr("No serial adapter is listed by the system.") + u'\n';
     const int lastBuiltIn = int(values::ComputerPorts.size());
+    //: %1 and %2 are the names Com 1 and Com 8 of the window's list, %3 and %4 the system's
+    //: names of the same ports, such as /dev/ttyS0 and /dev/ttyS7.
     text +=
-        QStringLiteral("Com 1 to Com %1 name the computer's built-in ports %2 to %3.\n")
-            .arg(QString::number(lastBuiltIn), platformPortName(1), platformPortName(lastBuiltIn));
+        Text::tr("%1 to %2 name the computer's built-in ports %3 to %4.")
+            .arg(tableText(values::ComputerPorts.front()), tableText(values::ComputerPorts.back()),
+                 platformPortName(1), platformPortName(lastBuiltIn)) +
+        u'\n';
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "DisplaySearch.h"
 #include "PortBoard.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTextStream>
@@ -21,6 +22,11 @@ namespace vez::cli {
 
 namespace {
 
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(FindCommand)
+};
+
 bool standardInputIsTerminal() {
 #ifdef Q_OS_WIN
     return _isatty(_fileno(stdin)) != 0;
@@ -35,14 +41,21 @@ bool userAgrees(const QList<DetectedPort>& ports) {
     qsizetype width = 0;
     for (const DetectedPort& port : ports)
         width = std::max(width, port.name.size());
-    QString text = QStringLiteral("%1 find --all sends the read request (the two bytes 27 238, "
-                                  "which change nothing in a display) to these ports:\n")
-                       .arg(ProgramName);
+    //: %1 is the command "vez470 find --all", %2 the two bytes of the read request, "27 238".
+    //: The ports follow, one a line.
+    QString text = Text::tr("%1 sends the read request (the two bytes %2, which change nothing "
+                            "in a display) to these ports:")
+                       .arg(ProgramName + QStringLiteral(" find --all"), QStringLiteral("27 238")) +
+                   u'\n';
     for (const DetectedPort& port : ports)
         text += QStringLiteral("  ") + port.name.leftJustified(width) + QStringLiteral("  ") +
                 port.summary() + u'\n';
-    text += QStringLiteral("A device there that is no display (a receipt printer, a scanner, a "
-                           "modem) gets them too. Try these ports? [y/N] ");
+    // The answer is y or yes in every language, as the question shows it.
+    //: %1 is the answers, [y/N]: the user types y or yes (in every language) to try the ports.
+    text += Text::tr("A device there that is no display (a receipt printer, a scanner, a modem) "
+                     "gets them too. Try these ports? %1")
+                .arg(QStringLiteral("[y/N]")) +
+            u' ';
     printError(text);
     QTextStream input(stdin);
     const QString answer = input.readLine().trimmed().toLower();
@@ -76,8 +89,7 @@ QJsonObject resultJson(const PortTarget& port, const ProbeResult& result) {
 }
 
 QString summary(const QList<PortTarget>& ports, const QList<ProbeResult>& results) {
-    const QString portCount =
-        ports.size() == 1 ? QStringLiteral("1 port") : QStringLiteral("%1 ports").arg(ports.size());
+    const QString portCount = portCountText(ports.size());
     QStringList found;
     for (qsizetype i = 0; i < results.size(); ++i) {
         if (results.at(i).found())
@@ -87,20 +99,26 @@ QString summary(const QList<PortTarget>& ports, const QList<ProbeResult>& result
                          describeProbeResult(results.at(i), MessageAudience::CommandLine)));
     }
     if (found.isEmpty())
-        return QStringLiteral("No display found on %1. Check that the display is connected and "
-                              "switched on.\n")
-            .arg(portCount);
+        //: %1 is a number of ports ("3 ports").
+        return Text::tr("No display found on %1. Check that the display is connected and switched "
+                        "on.")
+                   .arg(portCount) +
+               u'\n';
     const qsizetype first = std::find_if(results.begin(), results.end(),
                                          [](const ProbeResult& result) { return result.found(); }) -
                             results.begin();
-    return QStringLiteral("Found %1 on %2:\n")
-               .arg(found.size() == 1 ? QStringLiteral("1 display")
-                                      : QStringLiteral("%1 displays").arg(found.size()),
-                    portCount) +
-           found.join(QString()) +
-           QStringLiteral("Talk to it with its port and line settings, for example: %1 read-back "
-                          "--port %2 --line %3\n")
-               .arg(ProgramName, shellWord(ports.at(first).text), results.at(first).lineSettings);
+    const QString displays = found.size() == 1
+                                 ? Text::tr("1 display")
+                                 : Text::tr("%1 displays").arg(QString::number(found.size()));
+    //: %1 is a number of displays ("2 displays"), %2 a number of ports ("3 ports"). The
+    //: displays follow, one a line.
+    return Text::tr("Found %1 on %2:").arg(displays, portCount) + u'\n' + found.join(QString()) +
+           //: %1 is a command such as "vez470 read-back --port /dev/ttyUSB0 --line 19200,n,8,1".
+           Text::tr("Talk to it with its port and line settings, for example: %1")
+               .arg(QStringLiteral("%1 read-back --port %2 --line %3")
+                        .arg(ProgramName, shellWord(ports.at(first).text),
+                             results.at(first).lineSettings)) +
+           u'\n';
 }
 
 } // namespace
@@ -109,22 +127,27 @@ int runFind(const Request& request) {
     QList<PortTarget> ports = request.ports;
     if (request.allPorts) {
         if (!request.yes && !standardInputIsTerminal()) {
-            printError(
-                QStringLiteral("%1: --all tries every serial port the system lists, and a device "
-                               "there that is no display may take the read request amiss, so it "
-                               "asks first; here is no terminal to ask on. Add --yes to try them "
-                               "all, or name the ports with --port.\n")
-                    .arg(ProgramName));
+            //: %1 is the program, %2, %3 and %4 the options --all, --yes and --port.
+            printError(Text::tr("%1: %2 tries every serial port the system lists, and a device "
+                                "there that is no display may take the read request amiss, so it "
+                                "asks first; here is no terminal to ask on. Add %3 to try them "
+                                "all, or name the ports with %4.")
+                           .arg(ProgramName, QStringLiteral("--all"), QStringLiteral("--yes"),
+                                QStringLiteral("--port")) +
+                       u'\n');
             return exitcode::UsageError;
         }
         const QList<DetectedPort> listed = searchablePorts();
         if (listed.isEmpty()) {
-            printOut(QStringLiteral("The system lists no serial port: nothing to try. Plug the "
-                                    "USB serial adapter in, or name the port with --port.\n"));
+            //: %1 is the option --port.
+            printOut(Text::tr("The system lists no serial port: nothing to try. Plug the USB "
+                              "serial adapter in, or name the port with %1.")
+                         .arg(QStringLiteral("--port")) +
+                     u'\n');
             return exitcode::PortFailed;
         }
         if (!request.yes && !userAgrees(listed)) {
-            printOut(QStringLiteral("Nothing was sent.\n"));
+            printOut(Text::tr("Nothing was sent.") + u'\n');
             return exitcode::PortFailed;
         }
         for (const DetectedPort& port : listed)

@@ -2,6 +2,7 @@
 
 #include "HexText.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -15,6 +16,11 @@
 namespace vez::cli {
 
 namespace {
+
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PortBoard)
+};
 
 // Redraws come at most this often; a download reports every byte.
 constexpr int RedrawIntervalMs = 50;
@@ -46,24 +52,34 @@ int boardRowsOf(const TerminalSize& terminal) {
     return terminal.rows - 1;
 }
 
-QString progressText(const QString& what, const TransferProgress& progress) {
-    const QString bytes =
-        QStringLiteral("%1 of %2 bytes").arg(progress.bytes).arg(progress.totalBytes);
-    if (progress.step == TransferProgress::Step::AwaitingAnswer)
-        return QStringLiteral("%1: waiting for the answer (%2)").arg(what, bytes);
-    return QStringLiteral("%1: %2").arg(what, bytes);
-}
-
 QString activityText(const PortActivity& activity) {
+    const TransferProgress& progress = activity.progress;
+    const bool awaitingAnswer = progress.step == TransferProgress::Step::AwaitingAnswer;
+    //: A port's live line: how far a download or read-back is ("40 of 126 bytes").
+    const QString bytes =
+        Text::tr("%1 of %2 bytes")
+            .arg(QString::number(progress.bytes), QString::number(progress.totalBytes));
     switch (activity.phase) {
     case PortActivity::Phase::Opening:
-        return QStringLiteral("opening the port");
+        //: A port's live line.
+        return Text::tr("opening the port");
     case PortActivity::Phase::Downloading:
-        return progressText(QStringLiteral("download"), activity.progress);
+        //: A port's live line while the display answers a download's handshake: %1 is how far
+        //: it is ("10 of 10 bytes"). download names the work, not the command.
+        if (awaitingAnswer)
+            return Text::tr("download: waiting for the answer (%1)").arg(bytes);
+        //: A port's live line: %1 is how far the download is.
+        return Text::tr("download: %1").arg(bytes);
     case PortActivity::Phase::Pausing:
-        return QStringLiteral("downloaded; a second's pause before the read-back");
+        //: A port's live line.
+        return Text::tr("downloaded; a second's pause before the read-back");
     case PortActivity::Phase::ReadingBack:
-        return progressText(QStringLiteral("read-back"), activity.progress);
+        //: A port's live line while the display answers a read request: %1 is how far it is
+        //: ("2 of 2 bytes"). read-back names the work, not the command.
+        if (awaitingAnswer)
+            return Text::tr("read-back: waiting for the answer (%1)").arg(bytes);
+        //: A port's live line: %1 is how far the read-back is.
+        return Text::tr("read-back: %1").arg(bytes);
     }
     return {};
 }
@@ -87,22 +103,36 @@ QStringList wrapWords(const QString& line, int width, int indent) {
     return rows;
 }
 
+// The first word of a port's line once it has ended.
 QString verdict(const PortReport& report) {
-    if (report.outcome == PortOutcome::Unchanged || report.outcome == PortOutcome::Changed)
-        return outcomeName(report.outcome);
-    if (report.outcome == PortOutcome::WouldChange)
-        return QStringLiteral("would change");
-    if (report.succeeded())
-        return QStringLiteral("ok");
-    return report.outcome == PortOutcome::Different ? QStringLiteral("DIFFERS")
-                                                    : QStringLiteral("FAILED");
-}
-
-QString portsText(qsizetype count) {
-    return count == 1 ? QStringLiteral("1 port") : QStringLiteral("%1 ports").arg(count);
+    switch (report.outcome) {
+    case PortOutcome::Unchanged:
+        //: A port's verdict, before its message: apply found the settings already there.
+        return Text::tr("unchanged");
+    case PortOutcome::Changed:
+        //: A port's verdict, before its message: apply wrote the settings.
+        return Text::tr("changed");
+    case PortOutcome::WouldChange:
+        //: A port's verdict, before its message: apply --check found other settings.
+        return Text::tr("would change");
+    case PortOutcome::Different:
+        //: A port's verdict, before its message: the display holds other bytes than the file.
+        return Text::tr("DIFFERS");
+    default:
+        //: A port's verdict, before its message.
+        if (report.succeeded())
+            //: A port's verdict, before its message.
+            return Text::tr("ok");
+        //: A port's verdict, before its message.
+        return Text::tr("FAILED");
+    }
 }
 
 } // namespace
+
+QString portCountText(qsizetype count) {
+    return count == 1 ? Text::tr("1 port") : Text::tr("%1 ports").arg(QString::number(count));
+}
 
 QString recordHex(const Record& record) {
     QString hex;
@@ -137,7 +167,8 @@ PortBoard::PortBoard(Style style, const QList<PortTarget>& ports, bool withDownl
     , m_withDownloaded(withDownloaded) {
     for (const PortTarget& port : ports) {
         m_ports.append(port.text);
-        m_lines.append(QStringLiteral("waiting to start"));
+        //: A port's live line before its work begins.
+        m_lines.append(Text::tr("waiting to start"));
         m_finished.append(false);
     }
     m_redrawSoon.setSingleShot(true);
@@ -225,7 +256,9 @@ QStringList PortBoard::boardLines(int rows) const {
     for (const qsizetype i : shown)
         lines.append(lineOf(i));
     const qsizetype hidden = m_ports.size() - shown.size();
-    lines.append(QStringLiteral("%1 more: %2 done, %3 waiting")
+    //: The live board's last line when the terminal has no rows for every port: %1 ports
+    //: more, of which %2 have ended and %3 wait or run.
+    lines.append(Text::tr("%1 more: %2 done, %3 waiting")
                      .arg(QString::number(hidden), QString::number(doneElsewhere),
                           QString::number(hidden - doneElsewhere)));
     return lines;
@@ -269,15 +302,18 @@ void PortBoard::printSummary(const QList<PortReport>& reports) const {
         std::count_if(reports.begin(), reports.end(),
                       [](const PortReport& report) { return report.succeeded(); });
     QString text;
+    const QString all = portCountText(reports.size());
     if (succeeded == reports.size())
-        text = QStringLiteral("Summary: %1 of %2 succeeded.\n")
-                   .arg(succeeded)
-                   .arg(portsText(reports.size()));
+        //: %1 is a number, %2 a number of ports ("3 ports").
+        text =
+            Text::tr("Summary: %1 of %2 succeeded.").arg(QString::number(succeeded), all) + u'\n';
     else
-        text = QStringLiteral("Summary: %1 of %2 succeeded, %3 failed:\n")
-                   .arg(succeeded)
-                   .arg(portsText(reports.size()))
-                   .arg(reports.size() - succeeded);
+        //: %1 and %3 are numbers, %2 a number of ports ("3 ports"). The ports that failed
+        //: follow.
+        text =
+            Text::tr("Summary: %1 of %2 succeeded, %3 failed:")
+                .arg(QString::number(succeeded), all, QString::number(reports.size() - succeeded)) +
+            u'\n';
     for (const PortReport& report : reports) {
         if (report.succeeded())
             continue;

@@ -59,6 +59,9 @@ private:
     QTimer m_redrawSoon;
 };
 
+// "1 port", "3 ports".
+QString portCountText(qsizetype count);
+
 // The 126 bytes as hex digits, as the JSON objects carry a record.
 QString recordHex(const Record& record);
 

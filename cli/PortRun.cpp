@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "OutcomeMessages.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 
@@ -12,6 +13,11 @@
 namespace vez::cli {
 
 namespace {
+
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PortRun)
+};
 
 using ActivityCallback = std::function<void(const PortActivity&)>;
 
@@ -46,20 +52,23 @@ PortOutcome outcomeOf(ReadBackOutcome outcome) {
 }
 
 QString byteCount(qsizetype count) {
-    return count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(count);
+    return count == 1 ? Text::tr("1 byte") : Text::tr("%1 bytes").arg(QString::number(count));
 }
 
 // A display that was switched to the other line rate hears no request at this
 // one: the search tries both.
 QString otherRateHint(const QString& port) {
-    return QStringLiteral(" \"%1 find --port %2\" also tries the display's other line rate.")
-        .arg(ProgramName, shellWord(port));
+    //: After a message that the display did not answer: %1 is a command such as
+    //: "vez470 find --port /dev/ttyUSB0".
+    return u' ' + Text::tr("\"%1\" also tries the display's other line rate.")
+                      .arg(QStringLiteral("%1 find --port %2").arg(ProgramName, shellWord(port)));
 }
 
 // Reads the display back into the report and, unless only reading, compares it
 // with the job's record. The message keeps what was said before (the download's).
-void readBack(Port& port, const PortChoice& choice, const PortJob& job,
-              const ActivityCallback& activity, PortReport& report) {
+// Returns the window's words for the read-back alone ("Upload O.K!").
+QString readBack(Port& port, const PortChoice& choice, const PortJob& job,
+                 const ActivityCallback& activity, PortReport& report) {
     const ReadBackResult result = runReadBack(port, choice, [&](const TransferProgress& progress) {
         activity({PortActivity::Phase::ReadingBack, progress});
     });
@@ -68,31 +77,36 @@ void readBack(Port& port, const PortChoice& choice, const PortJob& job,
         report.outcome = outcomeOf(result.outcome);
         const QString failure =
             readBackOutcomeMessage(result, choice, MessageAudience::CommandLine);
-        report.message =
-            report.downloaded
-                ? said + QStringLiteral("The read-back to verify it failed: ") + failure
-                : failure;
-        return;
+        if (report.downloaded)
+            //: After the download's message: %1 is why the read-back failed.
+            report.message = said + Text::tr("The read-back to verify it failed: %1").arg(failure);
+        else
+            report.message = failure;
+        return failure;
     }
 
     Record held{};
     std::copy(result.reply.begin() + layout::RecordFirst, result.reply.end(), held.begin());
     report.displayRecord = held;
-    report.message = said + readBackOutcomeMessage(result, choice, MessageAudience::CommandLine);
+    const QString success = readBackOutcomeMessage(result, choice, MessageAudience::CommandLine);
+    report.message = said + success;
     if (job.task == PortTask::ReadBack) {
         report.outcome = PortOutcome::Succeeded;
-        return;
+        return success;
     }
     report.differences = compareRecords(job.record, held);
     if (report.differences.isEmpty()) {
         report.outcome = PortOutcome::Verified;
-        report.message += QStringLiteral(" The display holds the file's %1 bytes exactly.")
-                              .arg(layout::RecordLength);
+        //: After the window's message for a read-back: %1 is the number of bytes, 126.
+        report.message += u' ' + Text::tr("The display holds the file's %1 bytes exactly.")
+                                     .arg(QString::number(layout::RecordLength));
     } else {
         report.outcome = PortOutcome::Different;
-        report.message += QStringLiteral(" The display differs from the file in %1.")
-                              .arg(byteCount(report.differences.size()));
+        //: After the window's message for a read-back: %1 is a number of bytes ("3 bytes").
+        report.message += u' ' + Text::tr("The display differs from the file in %1.")
+                                     .arg(byteCount(report.differences.size()));
     }
+    return success;
 }
 
 // Downloads the record; after a success waits as long as the window does, so
@@ -126,12 +140,14 @@ QString fieldList(const QList<DescriptionChange>& changes) {
 void apply(Port& port, const PortChoice& choice, const PortJob& job,
            const ActivityCallback& activity, PortReport& report) {
     report.changed = false;
-    readBack(port, choice, job, activity, report);
+    const QString readBackSaid = readBack(port, choice, job, activity, report);
     if (report.outcome == PortOutcome::Verified) {
         report.outcome = PortOutcome::Unchanged;
-        report.message = QStringLiteral("Upload O.K! The display holds the file's %1 bytes "
-                                        "already; nothing was sent.")
-                             .arg(layout::RecordLength);
+        //: %1 is the window's message after a read-back, Upload O.K!; %2 the number of bytes,
+        //: 126.
+        report.message = Text::tr("%1 The display holds the file's %2 bytes already; nothing was "
+                                  "sent.")
+                             .arg(readBackSaid, QString::number(layout::RecordLength));
         return;
     }
     if (report.outcome != PortOutcome::Different)
@@ -141,9 +157,11 @@ void apply(Port& port, const PortChoice& choice, const PortJob& job,
     if (job.checkOnly) {
         report.outcome = PortOutcome::WouldChange;
         report.changed = true;
-        report.message = QStringLiteral("Upload O.K! The display holds other settings; apply "
-                                        "would change %1. Nothing was sent.")
-                             .arg(fields);
+        //: %1 is the window's message after a read-back, Upload O.K!; %2 the command apply, %3
+        //: the names of the settings description's fields, such as character-type.
+        report.message = Text::tr("%1 The display holds other settings; %2 would change %3. "
+                                  "Nothing was sent.")
+                             .arg(readBackSaid, QStringLiteral("apply"), fields);
         return;
     }
     report.message.clear();
@@ -154,7 +172,9 @@ void apply(Port& port, const PortChoice& choice, const PortJob& job,
     readBack(port, choice, job, activity, report);
     if (report.outcome == PortOutcome::Verified) {
         report.outcome = PortOutcome::Changed;
-        report.message += QStringLiteral(" Changed: %1.").arg(fields);
+        //: At the end of apply's message: %1 is the names of the settings description's fields
+        //: that apply changed, such as character-type.
+        report.message += u' ' + Text::tr("Changed: %1.").arg(fields);
     }
 }
 

@@ -19,10 +19,12 @@ QString describeRecord(const Record& record);
 
 struct RecordDifference {
     int fileOffset = 0; // 0 to 125, as in a settings file
-    QString field;      // "welcome message 1, position 5"
+    // "welcome message 1, position 5": English in every language, for scripts.
+    QString field;
     std::uint8_t fileValue = 0;
     std::uint8_t displayValue = 0;
-    // "welcome message 1, position 5: file 41 'A', display 42 'B'"
+    // "welcome message 1, position 5: file 41 'A', display 42 'B'", in the
+    // user's language.
     QString text() const;
 };
 

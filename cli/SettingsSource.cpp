@@ -7,11 +7,24 @@
 #include "SettingsDescription.h"
 #include "SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace vez::cli {
 
 namespace {
+
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SettingsSource)
+};
+
+// "cannot use the settings description "shop.json": ..."
+QString unusableDescriptionText(const QString& path, const QString& reason) {
+    //: %1 is the file of the settings description, %2 why it cannot be used.
+    return Text::tr("cannot use the settings description %1: %2.")
+        .arg(quotedPath(printableText(path)), reason);
+}
 
 // Far more than any description needs; a larger file is not one.
 constexpr qint64 DescriptionSizeLimit = 1 << 20;
@@ -21,21 +34,19 @@ QString descriptionRefusal(const QString& path, const DescriptionError& error,
     const QString field = error.field.section(u'.', 0, 0);
     if (!field.isEmpty() && fieldsSet.contains(field))
         return QStringLiteral("--set %1.").arg(printableText(error.text()));
-    return QStringLiteral("cannot use the settings description %1: %2.")
-        .arg(quotedPath(printableText(path)), printableText(error.text()));
+    return unusableDescriptionText(path, printableText(error.text()));
 }
 
 std::variant<QJsonObject, QString> readDescription(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot use the settings description %1: %2.")
-            .arg(quotedPath(printableText(path)), file.errorString());
+        return unusableDescriptionText(path, file.errorString());
     const QByteArray json = file.read(DescriptionSizeLimit + 1);
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("cannot use the settings description %1: %2.")
-            .arg(quotedPath(printableText(path)), file.errorString());
+        return unusableDescriptionText(path, file.errorString());
     if (json.size() > DescriptionSizeLimit)
-        return QStringLiteral("%1 is no settings description: it is larger than 1 MiB.")
+        //: %1 is the file the user gave as a settings description.
+        return Text::tr("%1 is no settings description: it is larger than 1 MiB.")
             .arg(quotedPath(printableText(path)));
     auto parsed = parseSettingsDescription(json);
     if (const auto* error = std::get_if<DescriptionError>(&parsed))
@@ -53,10 +64,13 @@ std::variant<Record, QString> loadSettingsFile(const QString& path) {
     FileError error;
     const std::optional<Record> record = readSettingsFile(path, &error);
     if (!record)
-        return QStringLiteral("cannot use the settings file %1: %2.")
+        //: %1 is the settings file, %2 why it cannot be read.
+        return Text::tr("cannot use the settings file %1: %2.")
             .arg(quotedPath(printableText(path)), error.reason);
     if (const QString refusal = recordRefusal(*record); !refusal.isEmpty())
-        return QStringLiteral("%1 is not a settings file: %2.")
+        //: %1 is the file, %2 why its bytes are no settings, such as "its character type is
+        //: 16, which is no entry of its list (0 to 15)".
+        return Text::tr("%1 is not a settings file: %2.")
             .arg(quotedPath(printableText(path)), refusal);
     return *record;
 }

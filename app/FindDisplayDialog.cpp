@@ -26,7 +26,8 @@ QString capitalized(QString text) {
 // "Found at 19200,n,8,1: "SHOP 7"", "No display", "Busy", ….
 QString shortResult(const ProbeResult& result) {
     if (result.found())
-        return QStringLiteral("Found at %1: \"%2\"")
+        //: In the result column: the line settings and welcome message 1 of the display found
+        return FindDisplayDialog::tr("Found at %1: \"%2\"")
             .arg(result.lineSettings, welcomeMessage1Text(result.record));
     return capitalized(probeVerdict(result.outcome));
 }
@@ -59,7 +60,9 @@ QLabel* readableLabel(const QString& objectName, const QString& accessibleName, 
 
 } // namespace
 
-const QString FindDisplayDialog::Title = QStringLiteral("Find the display");
+QString FindDisplayDialog::title() {
+    return tr("Find the display");
+}
 
 FindDisplayDialog::FindDisplayDialog(const QList<DetectedPort>& ports,
                                      DisplaySearch::Services services, QWidget* parent)
@@ -68,9 +71,10 @@ FindDisplayDialog::FindDisplayDialog(const QList<DetectedPort>& ports,
     , m_search(std::move(services))
     , m_found(std::size_t(ports.size())) {
     setObjectName(QStringLiteral("FindDisplayDialog"));
-    setWindowTitle(Title);
+    setWindowTitle(title());
 
-    const QString rates = probedLineSettings().join(QStringLiteral(" and then at "));
+    //: Between two line settings: "9600,n,8,1 and then at 19200,n,8,1"
+    const QString rates = probedLineSettings().join(tr(" and then at "));
     auto* intro = new QLabel(
         tr("The search sends the read request, which changes nothing in a display, to each "
            "ticked port at %1, and shows what answers. A device that is no display (a receipt "
@@ -212,8 +216,9 @@ void FindDisplayDialog::searchEnded() {
             continue;
         if (firstFound < 0)
             firstFound = row;
-        found.append(QStringLiteral("%1 at %2")
-                         .arg(m_ports.at(row).name, m_found.at(std::size_t(row))->lineSettings));
+        //: A port where a display was found, and its line settings
+        found.append(
+            tr("%1 at %2").arg(m_ports.at(row).name, m_found.at(std::size_t(row))->lineSettings));
     }
     if (found.isEmpty()) {
         m_summary->setText(tr("No display answered. Check that it is connected and switched "
@@ -221,8 +226,10 @@ void FindDisplayDialog::searchEnded() {
     } else {
         const QString count =
             found.size() == 1 ? tr("Found 1 display") : tr("Found %1 displays").arg(found.size());
-        m_summary->setText(count + QStringLiteral(": ") + found.join(QStringLiteral("; ")) +
-                           tr(". Choose one and press Use to take its port and line settings."));
+        //: %1 "Found 2 displays", %2 the ports with their line settings
+        m_summary->setText(
+            tr("%1: %2. Choose one and press Use to take its port and line settings.")
+                .arg(count, found.join(QStringLiteral("; "))));
         m_portList->setCurrentItem(m_portList->topLevelItem(firstFound));
         m_useButton->setDefault(true);
     }

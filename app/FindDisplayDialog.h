@@ -42,7 +42,7 @@ public:
 
     void reject() override;
 
-    static const QString Title;
+    static QString title();
 
 private:
     void startSearch();

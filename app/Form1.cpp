@@ -36,8 +36,6 @@ const QString Form1::OpenFilter = QStringLiteral("VFD Files(*.vfd) | *.vfd");
 
 namespace {
 
-const QString FactorySlotCaption = QStringLiteral("User Defined Character  1");
-
 QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent,
                         int textLines = 1) {
     auto* button = new QPushButton(caption, parent);
@@ -355,7 +353,8 @@ void Form1::SetAllDefault_Click() {
 
     m_slot.reset();
     UDC_TEXT->clear();
-    showSlotCaption(FactorySlotCaption);
+    //: The slot caption at start-up and after Set All Default or Load: two blanks before the 1
+    showSlotCaption(tr("User Defined Character  1"));
     MAP_Clear_Click();
     refreshPreview();
 }
@@ -459,8 +458,8 @@ void Form1::moveSlot(int step) {
         const auto parsed = parseSlotCode(code);
         if (const auto* error = std::get_if<SlotCodeError>(&parsed)) {
             m_dialogs->message(*error == SlotCodeError::NotHexDigit
-                                   ? QStringLiteral("Hex Value Error !!")
-                                   : QStringLiteral("Error !! Range is 0x20~0x7E !!"));
+                                   ? tr("Hex Value Error !!")
+                                   : tr("Error !! Range is 0x20~0x7E !!"));
             UDC_TEXT->clear();
             return;
         }
@@ -469,8 +468,8 @@ void Form1::moveSlot(int step) {
     }
 
     m_slot.move(step);
-    showSlotCaption(QStringLiteral("User Defined Character %1")
-                        .arg(QString::number(m_slot.number(), 16).toUpper()));
+    showSlotCaption(
+        tr("User Defined Character %1").arg(QString::number(m_slot.number(), 16).toUpper()));
     map_reset();
     refreshPreview();
 }
@@ -591,7 +590,7 @@ void Form1::Save_Click() {
     if (SettingsFileName.isEmpty())
         return;
     if (isReservedSettingsFileName(SettingsFileName)) {
-        m_dialogs->message(QStringLiteral("VFD.vfd can't be saved"));
+        m_dialogs->message(tr("%1 can't be saved").arg(ReservedSettingsFileName));
         return;
     }
     copyControlsToImage();
@@ -608,10 +607,11 @@ void Form1::Load_Click() {
     SettingsFileName = m_dialogs->openFileName(OpenFilter);
     if (SettingsFileName.isEmpty())
         return;
-    if (!m_dialogs->confirm(QStringLiteral("Load File"), QStringLiteral("Are you sure to Load ?")))
+    if (!m_dialogs->confirm(tr("Load File"), tr("Are you sure to Load ?")))
         return;
     if (!ReadSettingsFile())
-        m_dialogs->message(QStringLiteral("Error"));
+        //: The whole message when a settings file could not be loaded
+        m_dialogs->message(tr("Error"));
 }
 
 bool Form1::ReadSettingsFile() {
@@ -622,7 +622,8 @@ bool Form1::ReadSettingsFile() {
         return false;
 
     m_slot.reset();
-    showSlotCaption(FactorySlotCaption);
+    //: The slot caption at start-up and after Set All Default or Load: two blanks before the 1
+    showSlotCaption(tr("User Defined Character  1"));
     SettingsImage.setRecord(*record);
     showImageInControls();
     return true;

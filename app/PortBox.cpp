@@ -69,7 +69,9 @@ private:
 
 } // namespace
 
-const QString PortBox::FindDisplayEntry = QStringLiteral("Find the display\u2026");
+QString PortBox::findDisplayEntry() {
+    return tr("Find the display\u2026");
+}
 
 PortBox::PortBox(Detector detect, QWidget* parent)
     : QComboBox(parent)
@@ -126,7 +128,7 @@ void PortBox::hidePopup() {
 }
 
 void PortBox::addFindEntry() {
-    addItem(FindDisplayEntry);
+    addItem(findDisplayEntry());
     const int entry = count() - 1;
     const QString what =
         tr("Tries the ports for a display at 9600,n,8,1 and 19200,n,8,1 and fills in both boxes");

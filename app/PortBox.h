@@ -37,7 +37,7 @@ public:
     void showPopup() override;
     void hidePopup() override;
 
-    static const QString FindDisplayEntry;
+    static QString findDisplayEntry();
 
 signals:
     // "Find the display…" was chosen from the open list.

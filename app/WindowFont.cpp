@@ -1,5 +1,6 @@
 #include "WindowFont.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
@@ -10,6 +11,11 @@ namespace {
 
 const QString CaptionFamily = QStringLiteral("Arial Narrow");
 const QString StandInFamily = QStringLiteral("Liberation Sans Narrow");
+
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(WindowFont)
+};
 
 } // namespace
 
@@ -25,9 +31,10 @@ QFont captionFont() {
 QString missingCaptionFontWarning() {
     if (QFontDatabase::hasFamily(CaptionFamily) || QFontDatabase::hasFamily(StandInFamily))
         return {};
-    return QStringLiteral("Neither %1 nor %2 is installed, so captions use %3 and may be "
-                          "wider; install the package fonts-liberation.")
-        .arg(CaptionFamily, StandInFamily, QFontInfo(captionFont()).family());
+    return Text::tr("Neither %1 nor %2 is installed, so captions use %3 and may be wider; install "
+                    "the package %4.")
+        .arg(CaptionFamily, StandInFamily, QFontInfo(captionFont()).family(),
+             QStringLiteral("fonts-liberation"));
 }
 
 } // namespace vez

@@ -48,8 +48,9 @@ void DisplayPreview::showMessage(std::span<const std::uint8_t> message,
         const std::size_t first = std::min(m_cells.size(), std::size_t(line * CellsPerLine));
         const auto cells = std::span(m_cells).subspan(
             first, std::min(m_cells.size() - first, std::size_t(CellsPerLine)));
-        lines.append(m_lineCount > 1 ? tr("Line %1: %2").arg(line + 1).arg(lineText(cells))
-                                     : lineText(cells));
+        lines.append(m_lineCount > 1
+                         ? tr("Line %1: %2").arg(QString::number(line + 1), lineText(cells))
+                         : lineText(cells));
     }
     setAccessibleDescription(lines.join(QLatin1Char('\n')));
     update();

@@ -43,8 +43,15 @@ void Display::receiveAsOtherDevice(QByteArrayView bytes) {
     const QString heard =
         bytes.size() == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(bytes.size());
     if (m_options.otherDevice == DisplayOptions::OtherDevice::Reply) {
-        m_output.append(OtherDeviceReply);
-        m_log.append(QStringLiteral("other device: heard %1, answered ERROR").arg(heard));
+        // One answer for each two bytes heard, as for a two-byte command: the
+        // same answer however the line hands the bytes over, in one read or two.
+        m_unansweredBytes += int(bytes.size());
+        int answers = 0;
+        for (; m_unansweredBytes >= 2; m_unansweredBytes -= 2, ++answers)
+            m_output.append(OtherDeviceReply);
+        m_log.append(answers > 0
+                         ? QStringLiteral("other device: heard %1, answered ERROR").arg(heard)
+                         : QStringLiteral("other device: heard %1").arg(heard));
     } else {
         m_log.append(QStringLiteral("other device: heard %1, streams on").arg(heard));
     }

@@ -100,6 +100,7 @@ private:
     bool m_hungUp = false;
     bool m_recordStored = false;
     qint64 m_nextStreamLineMs = 0;
+    int m_unansweredBytes = 0; // heard by a replying other device since its last answer
 };
 
 } // namespace vez::emulator

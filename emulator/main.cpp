@@ -213,7 +213,8 @@ DisplayOptions parseOptions(QCommandLineParser& parser, const QCoreApplication& 
         "wrong rate does. Its answers then take their time on the line, 10 bits a byte. Without "
         "--rate it answers at any line settings, at once.\n\n"
         "--other-device KIND stands in for a device that is no display: 'reply' answers "
-        "whatever it receives with \"\\r\\nERROR\\r\\n\", as a modem does; 'stream' sends the "
+        "each two bytes it receives with \"\\r\\nERROR\\r\\n\", as a modem answers a command; "
+        "'stream' sends the "
         "line \"ST,GS,+  0.000kg\\r\\n\" every 20 ms without end, as a scale does, and keeps "
         "at most 4096 bytes that nobody reads.");
     parser.addHelpOption();

@@ -2,6 +2,7 @@
 
 #include "ValueTables.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,6 +12,11 @@
 namespace vez {
 
 namespace {
+
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+};
 
 // Enough to tell "too short" from "just right" without reading a huge file.
 constexpr qint64 ReadLimit = layout::RecordLength + 1;
@@ -53,9 +59,9 @@ std::optional<Record> readSettingsFile(const QString& path, FileError* error) {
     auto record = recordFromFileContent(content);
     if (!record) {
         report(error, path,
-               QObject::tr("the file holds %1 bytes, a settings file holds %2")
-                   .arg(content.size())
-                   .arg(layout::RecordLength));
+               //: Why a file was refused as a settings file: it is too short. %2 is 126.
+               Text::tr("the file holds %1 bytes, a settings file holds %2")
+                   .arg(QString::number(content.size()), QString::number(layout::RecordLength)));
     }
     return record;
 }

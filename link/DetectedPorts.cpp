@@ -5,6 +5,7 @@
 #include "TableText.h"
 #include "ValueTables.h"
 
+#include <QCoreApplication>
 #include <QSerialPortInfo>
 
 #include <algorithm>
@@ -12,6 +13,11 @@
 namespace vez {
 
 namespace {
+
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(DetectedPorts)
+};
 
 const QString StableNameFolder = QStringLiteral("/dev/serial/by-id");
 
@@ -91,9 +97,13 @@ QString DetectedPort::summary() const {
     else if (!maker.isEmpty())
         parts.append(maker);
     if (const QString usb = usbIdText(info); !usb.isEmpty())
-        parts.append(QStringLiteral("USB ") + usb);
+        //: In the one line that tells serial adapters apart: %1 is the adapter's USB vendor and
+        //: product id, such as 0403:6001.
+        parts.append(Text::tr("USB %1").arg(usb));
     if (!info.serialNumber.trimmed().isEmpty())
-        parts.append(QStringLiteral("serial ") + info.serialNumber.trimmed());
+        //: In the one line that tells serial adapters apart: %1 is the adapter's serial number
+        //: (not a serial port), such as A50285BI.
+        parts.append(Text::tr("serial %1").arg(info.serialNumber.trimmed()));
     parts.append(device);
     // Product, maker and serial number are whatever the adapter's firmware says.
     return printableText(parts.join(QStringLiteral(", ")));

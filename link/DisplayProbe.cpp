@@ -7,20 +7,23 @@
 #include "Transactions.h"
 #include "ValueTables.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace vez {
 
 namespace {
 
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(DisplayProbe)
+};
+
 // Characters whose line time, with StreamCheckMs, a stream has to go on.
 constexpr int StreamCheckCharacters = 16;
 
 enum class Next { TryNextRate, Done };
-
-QString byteCount(int count) {
-    return count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(count);
-}
 
 bool isSettingsRecord(const QByteArray& reply) {
     if (reply.size() < protocol::ReplySize ||
@@ -142,30 +145,46 @@ private:
     LineSettings m_settings = parseLineSettings(m_choice.settingsText).value_or(LineSettings{});
 };
 
+// What one rate brought, as a part of a sentence: "at 9600,n,8,1 no answer".
+// The parts are joined with semicolons into one sentence, its first letter
+// made a capital.
 QString attemptText(const ProbeAttempt& attempt) {
-    QString what;
+    const QString& rate = attempt.lineSettings;
+    const QString bytes = QString::number(attempt.bytes);
+    const QString replySize = QString::number(protocol::ReplySize);
     switch (attempt.answer) {
     case ProbeAnswer::Record:
-        what = QStringLiteral("a settings record");
-        break;
+        //: What one line rate (%1, such as 9600,n,8,1) brought in the search for the display.
+        return Text::tr("at %1 a settings record").arg(rate);
     case ProbeAnswer::Silence:
-        what = QStringLiteral("no answer");
-        break;
+        //: What one line rate (%1, such as 9600,n,8,1) brought in the search for the display.
+        return Text::tr("at %1 no answer").arg(rate);
     case ProbeAnswer::ShortAnswer:
-        what = QStringLiteral("%1, fewer than the %2 of a settings record")
-                   .arg(byteCount(attempt.bytes), QString::number(protocol::ReplySize));
-        break;
+        if (attempt.bytes == 1)
+            //: What one line rate (%1, such as 9600,n,8,1) brought: one byte where a settings
+            //: record has %2 (127).
+            return Text::tr("at %1 1 byte, fewer than the %2 of a settings record")
+                .arg(rate, replySize);
+        //: What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes where a settings
+        //: record has %3 (127).
+        return Text::tr("at %1 %2 bytes, fewer than the %3 of a settings record")
+            .arg(rate, bytes, replySize);
     case ProbeAnswer::NotARecord:
-        what = QStringLiteral("%1 that are no settings record").arg(byteCount(attempt.bytes));
-        break;
+        if (attempt.bytes == 1)
+            //: What one line rate (%1, such as 9600,n,8,1) brought: one byte that is no
+            //: settings record.
+            return Text::tr("at %1 1 byte that are no settings record").arg(rate);
+        //: What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes that are no
+        //: settings record.
+        return Text::tr("at %1 %2 bytes that are no settings record").arg(rate, bytes);
     case ProbeAnswer::Stream:
-        what = QStringLiteral("bytes without end, as no display sends them");
-        break;
+        //: What one line rate (%1, such as 9600,n,8,1) brought: bytes that kept coming.
+        return Text::tr("at %1 bytes without end, as no display sends them").arg(rate);
     case ProbeAnswer::RateRefused:
-        what = QStringLiteral("the port does not take this rate");
-        break;
+        //: What one line rate (%1, such as 9600,n,8,1) brought: the port refused that rate.
+        return Text::tr("at %1 the port does not take this rate").arg(rate);
     }
-    return QStringLiteral("at %1 %2").arg(attempt.lineSettings, what);
+    return {};
 }
 
 } // namespace
@@ -201,20 +220,28 @@ ProbeResult busyPortResult(const QString& portText, const QString& device,
     return result;
 }
 
+// The verdicts stand before the port's message ("found: a display at ..."),
+// and with a capital first letter in the window.
 QString probeVerdict(ProbeOutcome outcome) {
     switch (outcome) {
     case ProbeOutcome::Found:
-        return QStringLiteral("found");
+        //: The verdict of the search for the display on one port: a display answered.
+        return Text::tr("found");
     case ProbeOutcome::NoDisplay:
-        return QStringLiteral("no display");
+        //: The verdict of the search for the display on one port: no display answered.
+        return Text::tr("no display");
     case ProbeOutcome::Busy:
-        return QStringLiteral("busy");
+        //: The verdict of the search for the display on one port: another program holds it.
+        return Text::tr("busy");
     case ProbeOutcome::CannotOpen:
-        return QStringLiteral("cannot open");
+        //: The verdict of the search for the display on one port: it would not open.
+        return Text::tr("cannot open");
     case ProbeOutcome::PortFailed:
-        return QStringLiteral("failed");
+        //: The verdict of the search for the display on one port: it failed during the search.
+        return Text::tr("failed");
     case ProbeOutcome::Stopped:
-        return QStringLiteral("stopped");
+        //: The verdict of the search for the display on one port: the user stopped the search.
+        return Text::tr("stopped");
     }
     return {};
 }
@@ -264,7 +291,9 @@ QString welcomeMessage1Text(const Record& record) {
 QString describeProbeResult(const ProbeResult& result, MessageAudience audience) {
     switch (result.outcome) {
     case ProbeOutcome::Found:
-        return QStringLiteral("a display at %1, welcome message 1 \"%2\"")
+        //: %1 is the line rate the display answered at (9600,n,8,1), %2 the text of its first
+        //: welcome message.
+        return Text::tr("a display at %1, welcome message 1 \"%2\"")
             .arg(result.lineSettings, welcomeMessage1Text(result.record));
     case ProbeOutcome::NoDisplay: {
         QStringList rates;
@@ -280,7 +309,7 @@ QString describeProbeResult(const ProbeResult& result, MessageAudience audience)
     case ProbeOutcome::PortFailed:
         return describePortError(result.error, audience);
     case ProbeOutcome::Stopped:
-        return QStringLiteral("The search was stopped before a display answered.");
+        return Text::tr("The search was stopped before a display answered.");
     }
     return {};
 }
@@ -288,12 +317,15 @@ QString describeProbeResult(const ProbeResult& result, MessageAudience audience)
 QString describeProbeProgress(const ProbeProgress& progress) {
     switch (progress.step) {
     case ProbeProgress::Step::Opening:
-        return QStringLiteral("%1: opening the port").arg(progress.lineSettings);
+        //: How far the search on one port has come; %1 is the line rate tried (9600,n,8,1).
+        return Text::tr("%1: opening the port").arg(progress.lineSettings);
     case ProbeProgress::Step::AwaitingAnswer:
-        return QStringLiteral("%1: read request sent, waiting for an answer")
-            .arg(progress.lineSettings);
+        //: How far the search on one port has come; %1 is the line rate tried (9600,n,8,1).
+        return Text::tr("%1: read request sent, waiting for an answer").arg(progress.lineSettings);
     case ProbeProgress::Step::Receiving:
-        return QStringLiteral("%1: answer coming in (%2 of %3 bytes)")
+        //: How far the search on one port has come; %1 is the line rate tried (9600,n,8,1),
+        //: %2 the bytes received so far of the %3 of a settings record.
+        return Text::tr("%1: answer coming in (%2 of %3 bytes)")
             .arg(progress.lineSettings, QString::number(progress.bytes),
                  QString::number(protocol::ReplySize));
     }

@@ -2,6 +2,7 @@
 
 #include "ValueTables.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLatin1String>
@@ -11,6 +12,11 @@
 namespace vez {
 
 namespace {
+
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PortName)
+};
 
 // COMn with n from 1 (no leading zero), in any letter case and also with the
 // device prefix \\.\ that Windows needs for COM10 and above; as Windows writes it.
@@ -41,9 +47,12 @@ QString adapterPortExample(PortNaming naming) {
 }
 
 QString adapterPortWhereShown(PortNaming naming) {
-    return naming == PortNaming::Windows
-               ? QStringLiteral("Device Manager lists it under Ports (COM & LPT)")
-               : QString();
+    if (naming != PortNaming::Windows)
+        return {};
+    //: Where Windows shows a USB serial adapter's COM port. "Device Manager" and
+    //: "Ports (COM & LPT)" are Windows's own names: use the names that Windows shows in this
+    //: language.
+    return Text::tr("Device Manager lists it under Ports (COM & LPT)");
 }
 
 std::optional<QString> resolvePortName(QStringView commText, const QStringList& listedPortNames,

@@ -4,6 +4,7 @@
 #include "PortDoctor.h"
 #include "Protocol.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -22,6 +23,11 @@
 namespace vez {
 
 namespace {
+
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SerialPort)
+};
 
 QString systemLocation(const QString& device) {
 #ifdef Q_OS_UNIX
@@ -139,8 +145,12 @@ PortError SerialPort::linkError() const {
 PortError SerialPort::sendByte(std::uint8_t byte) {
     if (m_state == State::Lost)
         return linkError();
-    if (!m_port.isOpen())
-        return {PortFailure::LinkLost, m_device, {}, {}, QStringLiteral("the port is not open")};
+    if (!m_port.isOpen()) {
+        //: Stands in for the serial driver's own words about a failure, where the driver
+        //: gave none: a byte was to be sent on a port that is not open.
+        const QString reason = Text::tr("the port is not open");
+        return {PortFailure::LinkLost, m_device, {}, {}, reason};
+    }
 
     const char data = static_cast<char>(byte);
     m_port.write(&data, 1);

@@ -24,28 +24,29 @@ bool hasBrailleStandIn(unsigned code) {
     return isC1Control(code) || code == SoftHyphen;
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("vez::MessageCharset", text);
-}
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MessageCharset)
+};
 
 } // namespace
 
 QString characterInWords(QChar character) {
     if (character == u' ')
-        return tr("a space");
+        return Text::tr("a space");
     if (character.isLetter())
-        return tr("the letter %1").arg(character);
+        return Text::tr("the letter %1").arg(character);
     if (character.isDigit())
-        return tr("the digit %1").arg(character);
-    return tr("the sign %1").arg(character);
+        return Text::tr("the digit %1").arg(character);
+    return Text::tr("the sign %1").arg(character);
 }
 
 QString codeInWords(std::uint8_t code) {
     if (code == 0)
-        return tr("code 00, no character");
+        return Text::tr("code 00, no character");
     if (isC0Control(code) || code == Delete || hasBrailleStandIn(code))
-        return tr("control code %1").arg(hexByteText(code));
-    return tr("%1, code %2").arg(characterInWords(QChar(char16_t(code))), hexByteText(code));
+        return Text::tr("control code %1").arg(hexByteText(code));
+    return Text::tr("%1, code %2").arg(characterInWords(QChar(char16_t(code))), hexByteText(code));
 }
 
 QString characterForCode(std::uint8_t code) {

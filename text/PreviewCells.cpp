@@ -19,9 +19,10 @@ bool isPrintable(std::uint8_t code) {
     return code >= FirstPrintableCode && code <= LastPrintableCode;
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("vez::PreviewCells", text);
-}
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PreviewCells)
+};
 
 // "GERMANY", "USA/Europe": the list entry without its "(Default)" mark.
 QString characterTypeName(int characterType) {
@@ -33,7 +34,7 @@ QString characterTypeName(int characterType) {
 }
 
 QString slotCaption(int slot) {
-    return tr("User Defined Character %1").arg(slot);
+    return Text::tr("User Defined Character %1").arg(slot);
 }
 
 } // namespace
@@ -89,23 +90,24 @@ std::vector<PreviewCell> previewCells(std::span<const std::uint8_t> message,
 QString describeCell(const PreviewCell& cell, int index, int lineCount, int cellsPerLine,
                      int characterType) {
     const int position = index + 1;
-    QString where = lineCount > 1 ? tr("Position %1 (line %2, column %3)")
+    QString where = lineCount > 1 ? Text::tr("Position %1 (line %2, column %3)")
                                         .arg(position)
                                         .arg(index / cellsPerLine + 1)
                                         .arg(index % cellsPerLine + 1)
-                                  : tr("Position %1").arg(position);
-    where += tr(", code %1: ").arg(hexByteText(cell.code));
+                                  : Text::tr("Position %1").arg(position);
+    where += Text::tr(", code %1: ").arg(hexByteText(cell.code));
 
     switch (cell.content) {
     case CellContent::Character:
         if (!hasNationalCharacters(characterType))
             return where + characterInWords(QChar(cell.character)) + QLatin1Char('\n') +
-                   tr("%1 chooses a whole code page; codes 20 to 7E are assumed to look as in "
-                      "USA/Europe.")
+                   Text::tr(
+                       "%1 chooses a whole code page; codes 20 to 7E are assumed to look as in "
+                       "USA/Europe.")
                        .arg(characterTypeName(characterType));
         return where + characterInWords(QChar(cell.character));
     case CellContent::NationalCharacter:
-        return where + tr("%1, a national character of %2 (USA/Europe shows %3 here)")
+        return where + Text::tr("%1, a national character of %2 (USA/Europe shows %3 here)")
                            .arg(QString(QChar(cell.character)), characterTypeName(characterType),
                                 QString(QChar(displayCharacter(UsaEurope, cell.code))));
     case CellContent::UserDefined:
@@ -113,8 +115,8 @@ QString describeCell(const PreviewCell& cell, int index, int lineCount, int cell
     case CellContent::NotShown:
         break;
     }
-    return where + tr("not shown: what the display draws for this code depends on its "
-                      "character table");
+    return where + Text::tr("not shown: what the display draws for this code depends on its "
+                            "character table");
 }
 
 QString lineText(std::span<const PreviewCell> cells) {
@@ -122,7 +124,7 @@ QString lineText(std::span<const PreviewCell> cells) {
     QStringList notShown;
     auto endNotShown = [&] {
         if (!notShown.isEmpty())
-            text += tr("[not shown: %1]").arg(notShown.join(QLatin1Char(' ')));
+            text += Text::tr("[not shown: %1]").arg(notShown.join(QLatin1Char(' ')));
         notShown.clear();
     };
     for (const PreviewCell& cell : cells) {
@@ -149,10 +151,11 @@ QString unstoredSlotNote(int slotNumber, const StoredCharacter& stored,
     // Only a move away from the slot stores it, and only with a code in the box.
     const QString keys = slotNumber == layout::FirstSlot  ? QStringLiteral(">>")
                          : slotNumber == layout::LastSlot ? QStringLiteral("<<")
-                                                          : tr("<< or >>");
-    const QString advice = codeOnScreen.isEmpty() ? tr("type its code, then press %1").arg(keys)
-                                                  : tr("press %1").arg(keys);
-    return tr("%1 is not stored yet: %2").arg(slotCaption(slotNumber), advice);
+                                                          : Text::tr("<< or >>");
+    const QString advice = codeOnScreen.isEmpty()
+                               ? Text::tr("type its code, then press %1").arg(keys)
+                               : Text::tr("press %1").arg(keys);
+    return Text::tr("%1 is not stored yet: %2").arg(slotCaption(slotNumber), advice);
 }
 
 } // namespace vez

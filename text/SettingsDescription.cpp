@@ -6,6 +6,7 @@
 #include "TableText.h"
 #include "ValueTables.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -17,6 +18,12 @@
 namespace vez {
 
 namespace {
+
+// The texts of this file, for translation. The field names and the JSON in
+// the messages are what a description holds: they stay as they are.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SettingsDescription)
+};
 
 struct ListField {
     const char* name;
@@ -35,14 +42,24 @@ struct MessageField {
     const char* hexName;
     int first;
     int length;
-    const char* room; // what the display has room for, to finish "but ..."
+    // Why the message is refused when it is longer than the display has room
+    // for, given as text and as hex (translatable; %1 is how long it is).
+    const char* tooManyCharacters;
+    const char* tooManyBytes;
 };
 
 constexpr std::array<MessageField, 2> MessageFields = {{
     {"welcome-message-1", "welcome-message-1-hex", layout::Message1First, layout::Message1Length,
-     "its line holds 20"},
+     //: Why welcome message 1 is refused: it is longer than the display's line.
+     QT_TRANSLATE_NOOP("SettingsDescription", "it holds %1 characters, but its line holds 20"),
+     //: Why welcome message 1, given as hex, is refused: it is longer than the display's line.
+     QT_TRANSLATE_NOOP("SettingsDescription", "it holds %1 bytes, but its line holds 20")},
     {"welcome-message-2", "welcome-message-2-hex", layout::Message2First, layout::Message2Length,
-     "its two lines hold 40"},
+     //: Why welcome message 2 is refused: it is longer than the display's two lines.
+     QT_TRANSLATE_NOOP("SettingsDescription", "it holds %1 characters, but its two lines hold 40"),
+     //: Why welcome message 2, given as hex, is refused: it is longer than the display's two
+     //: lines.
+     QT_TRANSLATE_NOOP("SettingsDescription", "it holds %1 bytes, but its two lines hold 40")},
 }};
 
 const QString ReservedField = QStringLiteral("reserved");
@@ -117,7 +134,8 @@ QString hexBytesText(std::span<const std::uint8_t> bytes) {
 }
 
 QString wantsText(const char* example) {
-    return QStringLiteral("wants text, such as %1").arg(QLatin1String(example));
+    //: Why a field is refused: it must be a JSON string. %1 is an example value.
+    return Text::tr("wants text, such as %1").arg(QLatin1String(example));
 }
 
 // ---- reading fields ----------------------------------------------------------
@@ -143,10 +161,11 @@ std::optional<QString> readListField(const ListField& field, const QJsonValue& v
                 position = i;
         }
     } else {
-        return QStringLiteral("wants an entry of its list as text, such as \"%1\", or its "
-                              "position, 0 to %2")
-            .arg(entryText(list.entries[std::size_t(list.defaultPosition)]))
-            .arg(last);
+        //: Why a list field is refused: %1 is an entry of its list (kept in English), %2 the
+        //: last position.
+        return Text::tr("wants an entry of its list as text, such as \"%1\", or its position, 0 "
+                        "to %2")
+            .arg(entryText(list.entries[std::size_t(list.defaultPosition)]), QString::number(last));
     }
     if (!position) {
         QStringList entries;
@@ -154,8 +173,9 @@ std::optional<QString> readListField(const ListField& field, const QJsonValue& v
             entries.append(entryKey(tableText(entry)));
         const QString given = value.isString() ? QStringLiteral("\"%1\"").arg(value.toString())
                                                : descriptionValueText(value);
-        return QStringLiteral("%1 is no entry of its list; give one of %2, or a position, 0 "
-                              "to %3")
+        //: Why a list field is refused: %1 is the value given, %2 the list's entries (kept
+        //: in English), %3 the last position.
+        return Text::tr("%1 is no entry of its list; give one of %2, or a position, 0 to %3")
             .arg(given, entries.join(QStringLiteral(", ")), QString::number(last));
     }
     record[offsetOf(list.imageIndex)] = std::uint8_t(*position);
@@ -177,9 +197,8 @@ std::optional<QString> readMessageText(const MessageField& field, const QJsonVal
         return wantsText("\"SHOP 12 WELCOME\"");
     const QList<uint> characters = value.toString().toUcs4();
     if (characters.size() > field.length)
-        return QStringLiteral("it holds %1 characters, but %2")
-            .arg(characters.size())
-            .arg(QLatin1String(field.room));
+        return QCoreApplication::translate("SettingsDescription", field.tooManyCharacters)
+            .arg(QString::number(characters.size()));
     QList<std::uint8_t> codes;
     for (qsizetype i = 0; i < characters.size(); ++i) {
         const char32_t character = characters[i];
@@ -190,8 +209,11 @@ std::optional<QString> readMessageText(const MessageField& field, const QJsonVal
         else if (character <= 0xFFFF)
             code = codeForCharacter(QChar(char16_t(character)));
         if (!code)
-            return QStringLiteral("the character %1 at position %2 is not in the message "
-                                  "character set, Latin-1 (control codes as \\u00XX)")
+            //: Why a welcome message is refused: %1 is the character, such as "€" (U+20AC),
+            //: %2 its position in the message. The escape after "control codes as" is how a
+            //: description writes a control code: keep it as it is.
+            return Text::tr("the character %1 at position %2 is not in the message character "
+                            "set, Latin-1 (control codes as \\u00XX)")
                 .arg(characterName(character), QString::number(i + 1));
         codes.append(*code);
     }
@@ -205,15 +227,16 @@ std::optional<QString> readMessageHex(const MessageField& field, const QJsonValu
         return wantsText("\"53 48 4F 50\"");
     const std::optional<QString> digits = hexDigitsOf(value.toString());
     if (!digits)
-        return QStringLiteral("\"%1\" is not hex: give each byte as two hex digits, 00 to FF")
+        //: Why a welcome message given as hex is refused; %1 is the value given.
+        return Text::tr("\"%1\" is not hex: give each byte as two hex digits, 00 to FF")
             .arg(value.toString());
     if (digits->size() % 2 != 0)
-        return QStringLiteral("it has an odd number of hex digits (%1): give two for each byte")
-            .arg(digits->size());
+        //: Why a welcome message given as hex is refused; %1 is the number of hex digits.
+        return Text::tr("it has an odd number of hex digits (%1): give two for each byte")
+            .arg(QString::number(digits->size()));
     if (digits->size() / 2 > field.length)
-        return QStringLiteral("it holds %1 bytes, but %2")
-            .arg(digits->size() / 2)
-            .arg(QLatin1String(field.room));
+        return QCoreApplication::translate("SettingsDescription", field.tooManyBytes)
+            .arg(QString::number(digits->size() / 2));
     packHexText(*digits, bytesOf(record, field.first, field.length));
     return std::nullopt;
 }
@@ -226,18 +249,23 @@ struct FieldFault {
 std::optional<FieldFault> readSlotCode(const QJsonValue& value, std::uint8_t& code) {
     const QString text = value.toString();
     if (!value.isString() || text.isEmpty() || text.size() > 2)
+        //: Why the code of a user-defined character is refused: it must be a JSON string of
+        //: two hex digits.
         return FieldFault{QStringLiteral(".code"),
-                          QStringLiteral("wants the character code as two hex digits, 20 to 7E, "
-                                         "such as \"41\"")};
+                          Text::tr("wants the character code as two hex digits, 20 to 7E, such "
+                                   "as \"41\"")};
     const auto parsed = parseSlotCode(text);
     if (const auto* error = std::get_if<SlotCodeError>(&parsed)) {
         if (*error == SlotCodeError::NotHexDigit)
             return FieldFault{
                 QStringLiteral(".code"),
-                QStringLiteral("\"%1\" is not hex: give two hex digits, 20 to 7E").arg(text)};
+                //: Why the code of a user-defined character is refused; %1 is the value given.
+                Text::tr("\"%1\" is not hex: give two hex digits, 20 to 7E").arg(text)};
         return FieldFault{QStringLiteral(".code"),
-                          QStringLiteral("%1 is outside 20 to 7E, the codes that a user-defined "
-                                         "character can have")
+                          //: Why the code of a user-defined character is refused; %1 is the
+                          //: code given, in hex.
+                          Text::tr("%1 is outside 20 to 7E, the codes that a user-defined "
+                                   "character can have")
                               .arg(text.toUpper())};
     }
     code = std::get<std::uint8_t>(parsed);
@@ -248,8 +276,11 @@ std::optional<FieldFault> readSlotRows(const QJsonValue& value,
                                        std::array<DotColumn, layout::SlotColumnCount>& columns) {
     const FieldFault notRows{
         QStringLiteral(".rows"),
-        QStringLiteral("wants seven rows, top to bottom, each five of \"#\" (lit) and \".\" "
-                       "(unlit), such as [\"..#..\", \".#.#.\", ...]")};
+        //: Why the dots of a user-defined character are refused. %1 and %2 are the characters
+        //: for a lit and an unlit dot (# and .), %3 an example in JSON.
+        Text::tr("wants seven rows, top to bottom, each five of \"%1\" (lit) and \"%2\" "
+                 "(unlit), such as %3")
+            .arg(QChar(Lit), QChar(Unlit), QStringLiteral("[\"..#..\", \".#.#.\", ...]"))};
     if (!value.isArray() || value.toArray().size() != layout::SlotRowCount)
         return notRows;
     const QJsonArray rows = value.toArray();
@@ -260,9 +291,13 @@ std::optional<FieldFault> readSlotRows(const QJsonValue& value,
             std::all_of(text.begin(), text.end(), [](QChar c) { return c == Lit || c == Unlit; });
         if (!wellFormed)
             return FieldFault{QStringLiteral(".rows"),
-                              QStringLiteral("row %1, %2, is not five of \"#\" (lit) and \".\" "
-                                             "(unlit)")
-                                  .arg(QString::number(row + 1), descriptionValueText(rows[row]))};
+                              //: Why the dots of a user-defined character are refused: %1 is
+                              //: the row's number, %2 the row as given, %3 and %4 the
+                              //: characters for a lit and an unlit dot (# and .).
+                              Text::tr("row %1, %2, is not five of \"%3\" (lit) and \"%4\" "
+                                       "(unlit)")
+                                  .arg(QString::number(row + 1), descriptionValueText(rows[row]),
+                                       QChar(Lit), QChar(Unlit))};
         for (int column = 0; column < layout::SlotColumnCount; ++column)
             columns[std::size_t(column)][std::size_t(row)] = text[column] == Lit;
     }
@@ -274,32 +309,46 @@ std::optional<FieldFault> readSlot(const QJsonValue& value, std::span<std::uint8
         std::fill(bytes.begin(), bytes.end(), std::uint8_t{0});
         return std::nullopt;
     }
-    const FieldFault notSlot{QString(), QStringLiteral("wants {\"code\": \"41\", \"rows\": [seven "
-                                                       "rows of five dots]}, or null for none")};
+    const FieldFault notSlot{
+        QString(),
+        //: Why a user-defined character is refused. %1 and %2 are the JSON keys code and
+        //: rows, %3 the JSON null.
+        Text::tr("wants {\"%1\": \"41\", \"%2\": [seven rows of five dots]}, or %3 for none")
+            .arg(CodeKey, RowsKey, QStringLiteral("null"))};
     if (!value.isObject())
         return notSlot;
     const QJsonObject slot = value.toObject();
     for (auto it = slot.begin(); it != slot.end(); ++it) {
         if (it.key() != CodeKey && it.key() != RowsKey && it.key() != HexKey)
-            return FieldFault{u'.' + it.key(), QStringLiteral("no such part of a user-defined "
-                                                              "character; give code and rows")};
+            //: Why a part of a user-defined character is refused. %1 and %2 are the JSON keys
+            //: code and rows.
+            return FieldFault{u'.' + it.key(),
+                              Text::tr("no such part of a user-defined character; give %1 and %2")
+                                  .arg(CodeKey, RowsKey)};
     }
     if (slot.contains(HexKey)) {
         if (slot.contains(CodeKey) || slot.contains(RowsKey))
-            return FieldFault{QStringLiteral(".hex"),
-                              QStringLiteral("give either hex or code and rows, not both")};
+            //: Why a user-defined character is refused. %1, %2 and %3 are the JSON keys hex,
+            //: code and rows.
+            return FieldFault{
+                QStringLiteral(".hex"),
+                Text::tr("give either %1 or %2 and %3, not both").arg(HexKey, CodeKey, RowsKey)};
         const std::optional<QString> digits = hexDigitsOf(slot[HexKey].toString());
         if (!slot[HexKey].isString() || !digits || digits->size() != 2 * layout::SlotSize)
+            //: Why the bytes of a user-defined character are refused: they must be the
+            //: character code and the five columns of dots, as hex.
             return FieldFault{QStringLiteral(".hex"),
-                              QStringLiteral("wants the six bytes as stored, the code and five "
-                                             "columns, as hex: \"41 7E 09 09 09 7E\"")};
+                              Text::tr("wants the six bytes as stored, the code and five "
+                                       "columns, as hex: \"41 7E 09 09 09 7E\"")};
         packHexText(*digits, bytes);
         return std::nullopt;
     }
     if (!slot.contains(CodeKey))
-        return FieldFault{QStringLiteral(".code"), QStringLiteral("missing")};
+        //: After the name of a part of a user-defined character: it is not given.
+        return FieldFault{QStringLiteral(".code"), Text::tr("missing")};
     if (!slot.contains(RowsKey))
-        return FieldFault{QStringLiteral(".rows"), QStringLiteral("missing")};
+        //: After the name of a part of a user-defined character: it is not given.
+        return FieldFault{QStringLiteral(".rows"), Text::tr("missing")};
     std::uint8_t code = 0;
     if (auto fault = readSlotCode(slot[CodeKey], code))
         return fault;
@@ -322,8 +371,10 @@ QString reservedOffsetsText() {
 
 std::optional<FieldFault> readReserved(const QJsonValue& value, Record& record) {
     if (!value.isObject())
-        return FieldFault{QString(), QStringLiteral("wants the reserved bytes by file offset, "
-                                                    "such as {\"122\": \"FF\"}")};
+        //: Why the reserved bytes are refused: they are given as a JSON object of the file
+        //: offsets and the bytes in hex.
+        return FieldFault{QString(), Text::tr("wants the reserved bytes by file offset, such as "
+                                              "{\"122\": \"FF\"}")};
     const QJsonObject bytes = value.toObject();
     for (auto it = bytes.begin(); it != bytes.end(); ++it) {
         const auto index = std::find_if(
@@ -331,13 +382,14 @@ std::optional<FieldFault> readReserved(const QJsonValue& value, Record& record) 
             [&](int reserved) { return it.key() == QString::number(offsetOf(reserved)); });
         if (index == layout::ReservedIndexes.end())
             return FieldFault{u'.' + it.key(),
-                              QStringLiteral("no reserved byte has this file offset; those "
-                                             "are %1")
+                              //: %1 lists the file offsets of the reserved bytes.
+                              Text::tr("no reserved byte has this file offset; those are %1")
                                   .arg(reservedOffsetsText())};
         const std::optional<QString> digits = hexDigitsOf(it.value().toString());
         if (!it.value().isString() || !digits || digits->size() != 2)
             return FieldFault{u'.' + it.key(),
-                              QStringLiteral("wants the byte as two hex digits, such as \"FF\"")};
+                              //: Why a reserved byte is refused.
+                              Text::tr("wants the byte as two hex digits, such as \"FF\"")};
         packHexText(*digits, bytesOf(record, *index, 1));
     }
     return std::nullopt;
@@ -392,10 +444,15 @@ bool isTextField(const QString& field) {
 }
 
 QString unknownFieldReason() {
-    return QStringLiteral("no such field in a settings description; the fields are %1, the hex "
-                          "forms welcome-message-1-hex and welcome-message-2-hex, and reserved")
-        .arg(descriptionFieldNames().mid(0, 6).join(QStringLiteral(", ")) +
-             QStringLiteral(", user-defined-character-1 to -9"));
+    //: %1 lists field names; %2 to %3 name the fields of the user-defined characters
+    //: (user-defined-character-1 to -9); %4 and %5 are the hex forms of the messages, %6 the
+    //: field of the reserved bytes. The names stay as they are.
+    return Text::tr("no such field in a settings description; the fields are %1, %2 to %3, the "
+                    "hex forms %4 and %5, and %6")
+        .arg(descriptionFieldNames().mid(0, 6).join(QStringLiteral(", ")),
+             slotField(layout::FirstSlot), QStringLiteral("-%1").arg(layout::LastSlot),
+             QLatin1String(MessageFields[0].hexName), QLatin1String(MessageFields[1].hexName),
+             ReservedField);
 }
 
 // Qt writes \n, \t and the like for some control codes, \u001f for others,
@@ -440,7 +497,8 @@ QByteArray withControlCodesEscaped(const QByteArray& json) {
 } // namespace
 
 QString DescriptionError::text() const {
-    return field.isEmpty() ? reason : QStringLiteral("%1: %2").arg(field, reason);
+    //: %1 is the name of a field of a settings description, %2 what is wrong with it.
+    return field.isEmpty() ? reason : Text::tr("%1: %2").arg(field, reason);
 }
 
 QStringList descriptionFieldNames() {
@@ -503,7 +561,8 @@ std::variant<Record, DescriptionError> settingsFromDescription(const QJsonObject
             } else if (field == QLatin1String(message.hexName)) {
                 known = true;
                 if (description.contains(QLatin1String(message.name)))
-                    reason = QStringLiteral("give either %1 or %2, not both")
+                    //: %1 and %2 are the names of the two forms of a welcome message.
+                    reason = Text::tr("give either %1 or %2, not both")
                                  .arg(QLatin1String(message.name), field);
                 else
                     reason = readMessageHex(message, value, record);
@@ -532,12 +591,12 @@ std::variant<QJsonObject, DescriptionError> parseSettingsDescription(const QByte
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
         return DescriptionError{{},
-                                QStringLiteral("it is not JSON: %1 at byte %2")
-                                    .arg(error.errorString())
-                                    .arg(error.offset + 1)};
+                                //: %1 is the JSON reader's own words, %2 where it stopped.
+                                Text::tr("it is not JSON: %1 at byte %2")
+                                    .arg(error.errorString(), QString::number(error.offset + 1))};
     if (!document.isObject())
         return DescriptionError{
-            {}, QStringLiteral("a settings description is a JSON object, { ... }, of fields")};
+            {}, Text::tr("a settings description is a JSON object, { ... }, of fields")};
     return document.object();
 }
 
@@ -563,7 +622,8 @@ std::optional<DescriptionError> setDescriptionField(QJsonObject& description, co
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(u'[' + value.toUtf8() + u']', &error);
     if (error.error != QJsonParseError::NoError || document.array().size() != 1)
-        return DescriptionError{field, QStringLiteral("the value %1 is not JSON").arg(value)};
+        //: %1 is the value given on the command line.
+        return DescriptionError{field, Text::tr("the value %1 is not JSON").arg(value)};
     const QJsonValue parsed = document.array().first();
     if (field == ReservedField && parsed.isObject() && description[field].isObject()) {
         QJsonObject reserved = description[field].toObject();

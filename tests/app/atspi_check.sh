@@ -10,7 +10,8 @@ for needed in dbus-run-session xvfb-run /usr/libexec/at-spi-bus-launcher; do
 done
 /usr/bin/python3 -c "import pyatspi" 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 0; }
 
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+# Display numbers from one of our own, away from those other programs start at.
+exec dbus-run-session -- xvfb-run -a -n $((200 + $$ % 500)) -s "-screen 0 1280x1024x24" bash -c '
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
     /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
     "$0" & window=$!
@@ -18,4 +19,4 @@ exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     status=$?
     kill $window $bus 2>/dev/null
     wait 2>/dev/null
-    exit $status' "$window" "$check" 2> >(grep -v -E "fd limit|XDG_RUNTIME_DIR|Activating service|Successfully activated|SpiRegistry" >&2)
+    exit $status' "$window" "$check" 2> >(grep -v -E "fd limit|XDG_RUNTIME_DIR|Activating service|Successfully activated|SpiRegistry|X connection to" >&2)

@@ -58,7 +58,7 @@ FindDisplayDialog* openDialog(const FormFixture& form) {
     auto* comm = form.find<PortBox>(QStringLiteral("Comm"));
     comm->showPopup();
     const int last = comm->count() - 1;
-    if (comm->itemText(last) != PortBox::FindDisplayEntry)
+    if (comm->itemText(last) != PortBox::findDisplayEntry())
         return nullptr;
     comm->view()->setCurrentIndex(comm->model()->index(last, 0));
     QTest::keyClick(comm->view(), Qt::Key_Return);

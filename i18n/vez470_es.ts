@@ -6,81 +6,91 @@
     <message>
         <source>Unchanged: %1 (%2).</source>
         <extracomment>After apply: %1 is a number of ports (&quot;2 ports&quot;), %2 the ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios: %1 (%2).</translation>
     </message>
     <message>
         <source>Changed: %1 (%2).</source>
         <extracomment>After apply: %1 is a number of ports (&quot;1 port&quot;), %2 the ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con cambios: %1 (%2).</translation>
     </message>
     <message>
         <source>Would change: %1 (%2).</source>
         <extracomment>After apply --check: %1 is a number of ports (&quot;1 port&quot;), %2 the ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Por cambiar: %1 (%2).</translation>
     </message>
     <message>
         <source>What %1 would change on %2 (before -&gt; after):</source>
         <extracomment>Above the fields that apply --check found: %1 is the command apply, %2 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lo que %1 cambiaría en %2 (antes -&gt; después):</translation>
     </message>
     <message>
         <source>Changes on %1 (before -&gt; after):</source>
         <extracomment>Above the fields that apply changed: %1 is the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambios en %1 (antes -&gt; después):</translation>
     </message>
     <message>
         <source>%1: the settings could not be saved to %2 (%3). Any file that was there is unchanged; choose another folder or name.</source>
         <extracomment>%1 is the program, %2 the file, %3 why it could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se pudo guardar la configuración en %2 (%3). El archivo que hubiera allí no ha cambiado; elija otra carpeta u otro nombre.</translation>
     </message>
     <message>
         <source>Wrote the settings to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración escrita en %1.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos:</translation>
     </message>
     <message>
         <source>List the serial ports that the system has, each with
 what tells one adapter from another.</source>
         <extracomment>The commands&apos; texts in the help keep their lines at most 54 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Listar los puertos serie que tiene el sistema, cada
+uno con lo que distingue un adaptador de otro.</translation>
     </message>
     <message>
         <source>Print the settings file %1 in plain words; with
 %2 as a settings description.</source>
         <extracomment>%1 is the word FILE of the command&apos;s syntax, %2 the option --json.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el archivo de configuración %1 en palabras
+sencillas; con %2, como descripción de
+configuración.</translation>
     </message>
     <message>
         <source>Download the settings file %1 into the display on
 each port; with %2 read each one back and
 compare all 126 bytes.</source>
         <extracomment>%1 is the word FILE of the command&apos;s syntax, %2 the option --verify.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Descargar el archivo de configuración %1 al visor de
+cada puerto; con %2, releer cada uno y comparar
+los 126 bytes.</translation>
     </message>
     <message>
         <source>Read the settings that the display holds: print them,
 or save them into a settings file with %1.</source>
         <extracomment>%1 is the option --output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leer la configuración que contiene el visor:
+mostrarla, o guardarla en un archivo de configuración
+con %1.</translation>
     </message>
     <message>
         <source>Read back the display on each port and compare it with
 %1 (for displays that must be restarted first).</source>
         <extracomment>%1 is the word FILE of the command&apos;s syntax.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Releer el visor de cada puerto y compararlo con %1
+(para visores que deben reiniciarse antes).</translation>
     </message>
     <message>
         <source>Write the settings that %1 gives, a settings
 description or a settings file, into the settings
 file %2.</source>
         <extracomment>%1 and %2 are the words SOURCE and FILE of the command&apos;s syntax.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escribir la configuración que da %1, sea una
+descripción de configuración o un archivo de
+configuración, en el archivo de configuración %2.</translation>
     </message>
     <message>
         <source>Make the display on each port hold the settings that
@@ -89,7 +99,11 @@ something else download them, pause a second, read
 it back and compare. With %2 only report what
 would change.</source>
         <extracomment>%1 is the word SOURCE of the command&apos;s syntax, %2 the option --check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hacer que el visor de cada puerto contenga la
+configuración que da %1: releerlo; solo si
+contiene otra, descargarla, esperar un segundo,
+releerlo y comparar. Con %2, solo informar de lo
+que cambiaría.</translation>
     </message>
     <message>
         <source>Find the display: send the read request, which
@@ -99,188 +113,211 @@ answered and at which line settings. %3 tries
 every port the system lists, after asking on the
 terminal (%4: without asking).</source>
         <extracomment>%1 and %2 are the two line settings that find tries (9600,n,8,1 and 19200,n,8,1), %3 and %4 the options --all and --yes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Buscar el visor: enviar la petición de lectura, que no
+cambia nada en un visor, a %1 y luego a
+%2, e indicar para cada puerto si respondió
+un visor y con qué parámetros de línea. %3 prueba
+todos los puertos que lista el sistema, tras preguntar
+en el terminal (%4: sin preguntar).</translation>
     </message>
     <message>
         <source>Several %1 options run their ports at the same time, each on its own.</source>
         <extracomment>%1 is the option --port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Varias opciones %1 atienden sus puertos a la vez, cada uno por separado.</translation>
     </message>
     <message>
         <source>A port is &quot;%1&quot; to &quot;%2&quot;, a COM port such as %3 (Device Manager
 lists them under Ports (COM &amp; LPT)), or a name that &quot;%4&quot; lists.</source>
         <extracomment>On Windows. %1 and %2 are the names &quot;Com 1&quot; and &quot;Com 8&quot; of the window&apos;s list, %3 a COM port such as COM3, %4 the command &quot;vez470 ports&quot;. Device Manager and Ports (COM &amp; LPT) are what Windows shows in the user&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un puerto es de &quot;%1&quot; a &quot;%2&quot;, un puerto COM como %3 (el Administrador de
+dispositivos los muestra en Puertos (COM y LPT)), o un nombre de los que lista
+&quot;%4&quot;.</translation>
     </message>
     <message>
         <source>A port is &quot;%1&quot; to &quot;%2&quot;, a device such as %3 or a
 %4 name, or a name that &quot;%5&quot; lists.</source>
         <extracomment>%1 and %2 are the names &quot;Com 1&quot; and &quot;Com 8&quot; of the window&apos;s list, %3 a device such as /dev/ttyUSB0, %4 the folder /dev/serial/by-id/, %5 the command &quot;vez470 ports&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un puerto es de &quot;%1&quot; a &quot;%2&quot;, un dispositivo como %3 o un nombre
+de %4, o un nombre de los que lista &quot;%5&quot;.</translation>
     </message>
     <message>
         <source>A %1 whose name ends in %2 is a settings file; any other is a settings
 description: a JSON object with any of these fields, the others taken from the
 factory settings (or from the settings file that %3 gives):</source>
         <extracomment>%1 is the word SOURCE of the command&apos;s syntax, %2 the file name ending .vfd, %3 the option --from. Lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un %1 cuyo nombre termina en %2 es un archivo de configuración; cualquier
+otro es una descripción de configuración: un objeto JSON con cualquiera de estos
+campos; los demás se toman de la configuración de fábrica (o del archivo de
+configuración que indique %3):</translation>
     </message>
     <message>
         <source>an entry of the list, with or without &quot;%1&quot;, in any case, such
 as &quot;%2&quot;, or its position, 0 for the first entry</source>
         <extracomment>%1 is the &quot;(Default)&quot; at the end of a list entry, %2 the list entry GERMANY. The texts of the description&apos;s fields keep their lines at most 74 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>una entrada de la lista, con o sin &quot;%1&quot;, en mayúsculas o
+minúsculas, como &quot;%2&quot;, o su posición, 0 para la primera entrada</translation>
     </message>
     <message>
         <source>the text, at most 20 and 40 characters of Latin-1, control codes as
 %1; or %2, %3 as hex bytes</source>
         <extracomment>%1 is how JSON writes a control code (a backslash, u00 and two hex digits), %2 and %3 the names of the description&apos;s hex fields.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el texto, como máximo 20 y 40 caracteres de Latin-1, los códigos de
+control como %1; o %2, %3 como
+bytes hex</translation>
     </message>
     <message>
         <source>seven rows of five %1 or %2</source>
         <extracomment>Inside the JSON of a user-defined character: %1 and %2 are the signs of a dot that is lit and one that is not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>siete filas de cinco %1 o %2</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>%1 and %2 are the first and last of the description&apos;s fields of the user-defined characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>%1, code
 %2 to %3; or %4 for none</source>
         <extracomment>%1 is a user-defined character in JSON around the words &quot;seven rows of five ...&quot;, %2 and %3 the first and last code it can have (hex), %4 the JSON value null.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, código
+%2 a %3; o %4 si no hay ninguno</translation>
     </message>
     <message>
         <source>%1, for reserved bytes that are not zero</source>
         <extracomment>%1 is the JSON of the reserved field, {&quot;FILE OFFSET&quot;: &quot;XX&quot;}.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, para los bytes reservados distintos de cero</translation>
     </message>
     <message>
         <source>&quot;%1&quot; prints a file&apos;s description. %2
 sets one field over the source: the text of a list entry, message or hex
 field, JSON for a user-defined character and for %3.</source>
         <extracomment>%1 is the command &quot;vez470 show FILE.vfd --json&quot;, %2 the option &quot;--set FIELD=VALUE&quot;, %3 the description&apos;s field &quot;reserved&quot;. Lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; muestra la descripción de un archivo.
+%2 fija un campo sobre el origen: el texto de una entrada de
+lista, de un mensaje o de un campo hex, JSON para un carácter definido por el
+usuario y para %3.</translation>
     </message>
     <message>
         <source>every port succeeded (and matched the file, when compared)</source>
         <extracomment>The texts of the exit statuses keep their lines at most 75 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cada puerto tuvo éxito (y coincidió con el archivo, si se comparó)</translation>
     </message>
     <message>
         <source>at least one port failed or its display differs from the file (%1:
 a display that does not end holding the settings, or would change with
 %2; %3: %4 when a display was found, %5 when none was)</source>
         <extracomment>%1 and %3 are the commands apply and find, %2 the option --check, %4 and %5 the exit statuses 0 and 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al menos un puerto falló o su visor difiere del archivo (%1: un visor
+que no acaba conteniendo la configuración, o que cambiaría con %2;
+%3: %4 si se encontró un visor, %5 si no se encontró ninguno)</translation>
     </message>
     <message>
         <source>usage error: unknown command or option, a missing argument, bad line
 settings, or a port that is not a port</source>
         <extracomment>An exit status; lines of at most 75 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>error de uso: comando u opción desconocidos, falta un argumento, parámetros
+de línea incorrectos o un puerto que no es un puerto</translation>
     </message>
     <message>
         <source>a settings file or description that cannot be read or used (the
 message names the description&apos;s field at fault), or an output file
 that cannot be written</source>
         <extracomment>An exit status; lines of at most 75 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un archivo o una descripción de configuración que no se puede leer ni usar
+(el mensaje nombra el campo erróneo de la descripción), o un archivo de
+salida que no se puede escribir</translation>
     </message>
     <message>
         <source>Exit status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de salida:</translation>
     </message>
     <message>
         <source>%1: %2 Run &quot;%3&quot; for the commands and options.</source>
         <extracomment>After a usage error: %1 is the program, %2 what is wrong, %3 the command &quot;vez470 --help&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Ejecute &quot;%3&quot; para ver los comandos y las opciones.</translation>
     </message>
     <message>
         <source>%1 needs a settings file.</source>
         <extracomment>%1 is a command such as show, or the option --from.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un archivo de configuración.</translation>
     </message>
     <message>
         <source>%1 takes %2 or %3, not both.</source>
         <extracomment>%1 is the command find, %2 and %3 its options --port and --all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite %2 o %3, no ambas.</translation>
     </message>
     <message>
         <source>%1 confirms %2: give them together.</source>
         <extracomment>%1 and %2 are the options --yes and --all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 confirma %2: indique las dos.</translation>
     </message>
     <message>
         <source>%1 needs the ports to try: %2, or %3 for every port the system lists.</source>
         <extracomment>%1 is the command find, %2 its option &quot;--port P&quot;, %3 its option --all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita los puertos que probar: %2, o %3 para todos los puertos que lista el sistema.</translation>
     </message>
     <message>
         <source>%1 needs the display&apos;s port: %2.</source>
         <extracomment>%1 is a command such as download, %2 its option &quot;--port P&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita el puerto del visor: %2.</translation>
     </message>
     <message>
         <source>%1 reads one display: give one %2.</source>
         <extracomment>%1 is the command read-back, %2 its option --port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lee un solo visor: indique un solo %2.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: give %2 to %3, a COM port such as %4, or a name that &quot;%5&quot; lists.</source>
         <extracomment>On Windows. %1 is what the user gave, %2 and %3 the names Com 1 and Com 8 of the window&apos;s list, %4 a COM port such as COM3, %5 the command &quot;vez470 ports&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un puerto serie: indique de %2 a %3, un puerto COM como %4, o un nombre de los que lista &quot;%5&quot;.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: give %2 to %3, a device such as %4, or a name that &quot;%5&quot; lists.</source>
         <extracomment>%1 is what the user gave, %2 and %3 the names Com 1 and Com 8 of the window&apos;s list, %4 a device such as /dev/ttyUSB0, %5 the command &quot;vez470 ports&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un puerto serie: indique de %2 a %3, un dispositivo como %4, o un nombre de los que lista &quot;%5&quot;.</translation>
     </message>
     <message>
         <source>the ports %1 and %2 are the same device %3.</source>
         <extracomment>%1 and %2 are two ports the user gave, %3 the device both name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>los puertos %1 y %2 son el mismo dispositivo, %3.</translation>
     </message>
     <message>
         <source>%1 gives the settings that a description changes, but %2 is a settings file.</source>
         <extracomment>%1 is the option --from, %2 the file the user gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 da la configuración que cambia una descripción, pero %2 es un archivo de configuración.</translation>
     </message>
     <message>
         <source>%1 wants %2, such as %3; not %4.</source>
         <extracomment>%1 is the option --set, %2 its value&apos;s form FIELD=VALUE, %3 an example of it, %4 what the user gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 requiere %2, como %3; no %4.</translation>
     </message>
     <message>
         <source>%1 needs the settings file to write: %2.</source>
         <extracomment>%1 is the command make, %2 its option &quot;--output FILE&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita el archivo de configuración que escribir: %2.</translation>
     </message>
     <message>
         <source>cannot save to %1: the name %2 is reserved, as the window&apos;s Save refuses it too; give another name.</source>
         <extracomment>%1 is the file the user gave, %2 the reserved file name. Save is the window&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar en %1: el nombre %2 está reservado, y el botón Guardar de la ventana también lo rechaza; indique otro nombre.</translation>
     </message>
     <message>
         <source>cannot save to %1: it is a folder; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar en %1: es una carpeta; indique un nombre de archivo.</translation>
     </message>
     <message>
         <source>cannot save to %1: the folder %2 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar en %1: la carpeta %2 no existe.</translation>
     </message>
     <message>
         <source>cannot save to %1: %2.</source>
         <extracomment>%1 is the file the user gave, %2 why it cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar en %1: %2.</translation>
     </message>
     <message>
         <source>there is no translation into %1; the languages are %2.</source>
         <extracomment>%1 is the language the user asked for, %2 the codes of the languages there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no hay traducción a %1; los idiomas disponibles son %2.</translation>
     </message>
     <message>
         <source>Sets up VEZ-470 customer displays without the window: finds them on the
@@ -290,106 +327,111 @@ verifies that they hold what a file holds. Makes settings files from
 settings descriptions (JSON), and applies settings only to the displays
 that hold others.</source>
         <extracomment>The help&apos;s first lines, of at most 80 characters. %1 is the file name ending .vfd.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configura visores de cliente VEZ-470 sin la ventana: los busca en los puertos
+serie, muestra archivos de configuración (%1), los descarga a uno o muchos
+visores a la vez con un resultado correcto o fallido para cada uno, relee los
+visores y comprueba que contienen lo mismo que un archivo. Crea archivos de
+configuración a partir de descripciones de configuración (JSON) y aplica la
+configuración solo a los visores que contienen otra.</translation>
     </message>
     <message>
         <source>Print this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ayuda y salir.</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
         <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto serie del visor; repita la opción para configurar varios visores a la vez.</translation>
     </message>
     <message>
         <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1).</source>
         <extracomment>%1 is the line settings 9600,n,8,1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los parámetros de línea de la velocidad actual del visor: velocidad en baudios, paridad, bits de datos y bits de parada (por defecto, %1).</translation>
     </message>
     <message>
         <source>After a successful download, read the display back and compare all 126 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras una descarga correcta, releer el visor y comparar los 126 bytes.</translation>
     </message>
     <message>
         <source>Save the settings read back (%1) or made (%2) into the settings file %3.</source>
         <extracomment>%1 and %2 are the commands read-back and make, %3 the word FILE of the syntax.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la configuración releída (%1) o creada (%2) en el archivo de configuración %3.</translation>
     </message>
     <message>
         <source>Print one JSON object per port (per listed port for %1; for %2 the settings description), for scripts.</source>
         <extracomment>%1 and %2 are the commands ports and show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un objeto JSON por puerto (por puerto listado con %1; con %2, la descripción de configuración), para scripts.</translation>
     </message>
     <message>
         <source>Set one field of the settings over those of the source (%1, %2); repeat it for more fields.</source>
         <extracomment>%1 and %2 are the commands make and apply.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fijar un campo de la configuración sobre los del origen (%1, %2); repita la opción para más campos.</translation>
     </message>
     <message>
         <source>The settings file whose settings a description changes (%1; by default the factory settings).</source>
         <extracomment>%1 is the command make.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración cuya configuración cambia una descripción (%1; por defecto, la configuración de fábrica).</translation>
     </message>
     <message>
         <source>Read each display back and report what %1 would change; send nothing.</source>
         <extracomment>%1 is the command apply.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Releer cada visor e informar de lo que %1 cambiaría; no enviar nada.</translation>
     </message>
     <message>
         <source>Print each field that %1 changes (or would change), before and after.</source>
         <extracomment>%1 is the command apply.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cada campo que %1 cambia (o cambiaría), antes y después.</translation>
     </message>
     <message>
         <source>%1: try every serial port the system lists (asks first on a terminal).</source>
         <extracomment>%1 is the command find.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: probar todos los puertos serie que lista el sistema (pregunta antes en un terminal).</translation>
     </message>
     <message>
         <source>%1: try the ports without asking, for scripts.</source>
         <extracomment>%1 is the command &quot;find --all&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: probar los puertos sin preguntar, para scripts.</translation>
     </message>
     <message>
         <source>Speak %1 (%2, %3, %4 or %5) instead of the language of the system; JSON keys and outcome names stay as they are.</source>
         <extracomment>%1 is the word LANG of the syntax, %2 to %5 the codes of the languages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usar el idioma %1 (%2, %3, %4 o %5) en lugar del idioma del sistema; las claves JSON y los nombres de resultado no cambian.</translation>
     </message>
     <message>
         <source>Usage: %1 %2 [%3] [options]</source>
         <extracomment>The help&apos;s usage line: %1 is the program, %2 and %3 the words COMMAND and FILE of the syntax; options are the options the help lists.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 %2 [%3] [opciones]</translation>
     </message>
     <message>
         <source>no command given.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ningún comando.</translation>
     </message>
     <message>
         <source>unknown command %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconocido %1.</translation>
     </message>
     <message>
         <source>%1 takes no argument %2.</source>
         <extracomment>%1 is the command, %2 the argument it does not take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite el argumento %2.</translation>
     </message>
     <message>
         <source>%1 has no option %2.</source>
         <extracomment>%1 is the command, %2 the option it does not take, such as --output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene la opción %2.</translation>
     </message>
     <message>
         <source>%1 needs a file name.</source>
         <extracomment>%1 is the option --output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un nombre de archivo.</translation>
     </message>
     <message>
         <source>the line settings %1 are not understood: give the baud rate, parity, data bits and stop bits separated by commas, such as %2.</source>
         <extracomment>%1 is what the user gave, %2 an example of line settings, 9600,n,8,1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se entienden los parámetros de línea %1: indique la velocidad en baudios, la paridad, los bits de datos y los bits de parada separados por comas, como %2.</translation>
     </message>
 </context>
 <context>
@@ -397,25 +439,25 @@ that hold others.</source>
     <message>
         <source>Settings file %1</source>
         <extracomment>The first line of show, above the settings in plain words; %1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de configuración %1</translation>
     </message>
     <message>
         <source>%1: the settings read back could not be saved to %2 (%3). Any file that was there is unchanged; choose another folder or name and read back again.</source>
         <extracomment>%1 is the program, %2 the file, %3 why it could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se pudo guardar la configuración releída en %2 (%3). El archivo que hubiera allí no ha cambiado; elija otra carpeta u otro nombre y vuelva a leer el visor.</translation>
     </message>
     <message>
         <source>Saved the display&apos;s settings to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del visor guardada en %1.</translation>
     </message>
     <message>
         <source>No serial adapter is listed by the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema no lista ningún adaptador serie.</translation>
     </message>
     <message>
         <source>%1 to %2 name the computer&apos;s built-in ports %3 to %4.</source>
         <extracomment>%1 and %2 are the names Com 1 and Com 8 of the window&apos;s list, %3 and %4 the system&apos;s names of the same ports, such as /dev/ttyS0 and /dev/ttyS7.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De %1 a %2 son los puertos integrados del equipo, de %3 a %4.</translation>
     </message>
 </context>
 <context>
@@ -423,12 +465,12 @@ that hold others.</source>
     <message>
         <source>USB %1</source>
         <extracomment>In the one line that tells serial adapters apart: %1 is the adapter&apos;s USB vendor and product id, such as 0403:6001.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>USB %1</translation>
     </message>
     <message>
         <source>serial %1</source>
         <extracomment>In the one line that tells serial adapters apart: %1 is the adapter&apos;s serial number (not a serial port), such as A50285BI.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>n.º de serie %1</translation>
     </message>
 </context>
 <context>
@@ -436,96 +478,96 @@ that hold others.</source>
     <message>
         <source>at %1 a settings record</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought in the search for the display.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a %1, un registro de configuración</translation>
     </message>
     <message>
         <source>at %1 no answer</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought in the search for the display.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a %1, sin respuesta</translation>
     </message>
     <message>
         <source>at %1 1 byte, fewer than the %2 of a settings record</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: one byte where a settings record has %2 (127).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a %1, 1 byte, menos que los %2 de un registro de configuración</translation>
     </message>
     <message>
         <source>at %1 %2 bytes, fewer than the %3 of a settings record</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes where a settings record has %3 (127).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a %1, %2 bytes, menos que los %3 de un registro de configuración</translation>
     </message>
     <message>
         <source>at %1 1 byte that are no settings record</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: one byte that is no settings record.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a %1, 1 byte que no es un registro de configuración</translation>
     </message>
     <message>
         <source>at %1 %2 bytes that are no settings record</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes that are no settings record.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a %1, %2 bytes que no son un registro de configuración</translation>
     </message>
     <message>
         <source>at %1 bytes without end, as no display sends them</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: bytes that kept coming.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a %1, bytes sin fin, como ningún visor los envía</translation>
     </message>
     <message>
         <source>at %1 the port does not take this rate</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: the port refused that rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a %1, el puerto no admite esta velocidad</translation>
     </message>
     <message>
         <source>found</source>
         <extracomment>The verdict of the search for the display on one port: a display answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>encontrado</translation>
     </message>
     <message>
         <source>no display</source>
         <extracomment>The verdict of the search for the display on one port: no display answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ningún visor</translation>
     </message>
     <message>
         <source>busy</source>
         <extracomment>The verdict of the search for the display on one port: another program holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ocupado</translation>
     </message>
     <message>
         <source>cannot open</source>
         <extracomment>The verdict of the search for the display on one port: it would not open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se abre</translation>
     </message>
     <message>
         <source>failed</source>
         <extracomment>The verdict of the search for the display on one port: it failed during the search.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falló</translation>
     </message>
     <message>
         <source>stopped</source>
         <extracomment>The verdict of the search for the display on one port: the user stopped the search.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>detenido</translation>
     </message>
     <message>
         <source>a display at %1, welcome message 1 &quot;%2&quot;</source>
         <extracomment>%1 is the line rate the display answered at (9600,n,8,1), %2 the text of its first welcome message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un visor a %1, mensaje de bienvenida 1 &quot;%2&quot;</translation>
     </message>
     <message>
         <source>The search was stopped before a display answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda se detuvo antes de que respondiera un visor.</translation>
     </message>
     <message>
         <source>%1: opening the port</source>
         <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: abriendo el puerto</translation>
     </message>
     <message>
         <source>%1: read request sent, waiting for an answer</source>
         <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: petición de lectura enviada, esperando respuesta</translation>
     </message>
     <message>
         <source>%1: answer coming in (%2 of %3 bytes)</source>
         <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1), %2 the bytes received so far of the %3 of a settings record.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: recibiendo la respuesta (%2 de %3 bytes)</translation>
     </message>
 </context>
 <context>
@@ -533,80 +575,80 @@ that hold others.</source>
     <message>
         <source>%1 sends the read request (the two bytes %2, which change nothing in a display) to these ports:</source>
         <extracomment>%1 is the command &quot;vez470 find --all&quot;, %2 the two bytes of the read request, &quot;27 238&quot;. The ports follow, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 envía la petición de lectura (los dos bytes %2, que no cambian nada en un visor) a estos puertos:</translation>
     </message>
     <message>
         <source>A device there that is no display (a receipt printer, a scanner, a modem) gets them too. Try these ports? %1</source>
         <extracomment>%1 is the answers, [y/N]: the user types y or yes (in every language) to try the ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un dispositivo que no sea un visor (una impresora de tickets, un escáner, un módem) también los recibe. ¿Probar estos puertos? %1</translation>
     </message>
     <message>
         <source>No display found on %1. Check that the display is connected and switched on.</source>
         <extracomment>%1 is a number of ports (&quot;3 ports&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún visor en %1. Compruebe que el visor está conectado y encendido.</translation>
     </message>
     <message>
         <source>1 display</source>
-        <translation type="unfinished"></translation>
+        <translation>1 visor</translation>
     </message>
     <message>
         <source>%1 displays</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 visores</translation>
     </message>
     <message>
         <source>Found %1 on %2:</source>
         <extracomment>%1 is a number of displays (&quot;2 displays&quot;), %2 a number of ports (&quot;3 ports&quot;). The displays follow, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Encontrado: %1 en %2:</translation>
     </message>
     <message>
         <source>Talk to it with its port and line settings, for example: %1</source>
         <extracomment>%1 is a command such as &quot;vez470 read-back --port /dev/ttyUSB0 --line 19200,n,8,1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Para comunicarse con él, use su puerto y sus parámetros de línea, por ejemplo: %1</translation>
     </message>
     <message>
         <source>%1: %2 tries every serial port the system lists, and a device there that is no display may take the read request amiss, so it asks first; here is no terminal to ask on. Add %3 to try them all, or name the ports with %4.</source>
         <extracomment>%1 is the program, %2, %3 and %4 the options --all, --yes and --port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 prueba todos los puertos serie que lista el sistema, y un dispositivo que no sea un visor podría interpretar mal la petición de lectura, así que pregunta antes; aquí no hay ningún terminal en el que preguntar. Añada %3 para probarlos todos, o indique los puertos con %4.</translation>
     </message>
     <message>
         <source>The system lists no serial port: nothing to try. Plug the USB serial adapter in, or name the port with %1.</source>
         <extracomment>%1 is the option --port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El sistema no lista ningún puerto serie: no hay nada que probar. Conecte el adaptador USB-serie, o indique el puerto con %1.</translation>
     </message>
     <message>
         <source>Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se envió nada.</translation>
     </message>
 </context>
 <context>
     <name>MessageCharset</name>
     <message>
         <source>a space</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio</translation>
     </message>
     <message>
         <source>the letter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la letra %1</translation>
     </message>
     <message>
         <source>the digit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la cifra %1</translation>
     </message>
     <message>
         <source>the sign %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el signo %1</translation>
     </message>
     <message>
         <source>code 00, no character</source>
-        <translation type="unfinished"></translation>
+        <translation>código 00, ningún carácter</translation>
     </message>
     <message>
         <source>control code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>código de control %1</translation>
     </message>
     <message>
         <source>%1, code %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, código %2</translation>
     </message>
 </context>
 <context>
@@ -614,32 +656,32 @@ that hold others.</source>
     <message>
         <source>Download O.K ! Please restart !</source>
         <extracomment>The display took the new settings and must be restarted to use them. The tool&apos;s long-standing terse wording, as customers know it: keep it as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Descarga correcta! ¡Reinicie el visor!</translation>
     </message>
     <message>
         <source>IRC check error ! Please retry again !</source>
         <extracomment>The display answered the download&apos;s request wrongly (IRC: the check of its answer), so nothing was sent. The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de comprobación IRC! ¡Inténtelo de nuevo!</translation>
     </message>
     <message>
         <source>Download Fail ! Please retry again !</source>
         <extracomment>The display did not answer the download. The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Fallo en la descarga! ¡Inténtelo de nuevo!</translation>
     </message>
     <message>
         <source>Upload O.K!</source>
         <extracomment>The settings were read back from the display (&quot;upload&quot;: from the display to the computer). The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Lectura correcta!</translation>
     </message>
     <message>
         <source>%1 can&apos;t be open !!</source>
         <extracomment>The display did not answer the read-back; %1 is the port as the user chose it (Com 1). The tool&apos;s long-standing terse wording: it says &quot;open&quot; where no answer came.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede abrir %1!</translation>
     </message>
     <message>
         <source>Receive Check bit Error !!</source>
         <extracomment>The display&apos;s answer to the read-back was short or wrong. The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de comprobación al recibir!</translation>
     </message>
 </context>
 <context>
@@ -647,95 +689,95 @@ that hold others.</source>
     <message>
         <source>%1 of %2 bytes</source>
         <extracomment>A port&apos;s live line: how far a download or read-back is (&quot;40 of 126 bytes&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 bytes</translation>
     </message>
     <message>
         <source>opening the port</source>
         <extracomment>A port&apos;s live line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abriendo el puerto</translation>
     </message>
     <message>
         <source>download: waiting for the answer (%1)</source>
         <extracomment>A port&apos;s live line while the display answers a download&apos;s handshake: %1 is how far it is (&quot;10 of 10 bytes&quot;). download names the work, not the command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>descarga: esperando la respuesta (%1)</translation>
     </message>
     <message>
         <source>download: %1</source>
         <extracomment>A port&apos;s live line: %1 is how far the download is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>descarga: %1</translation>
     </message>
     <message>
         <source>downloaded; a second&apos;s pause before the read-back</source>
         <extracomment>A port&apos;s live line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>descargado; pausa de un segundo antes de la relectura</translation>
     </message>
     <message>
         <source>read-back: waiting for the answer (%1)</source>
         <extracomment>A port&apos;s live line while the display answers a read request: %1 is how far it is (&quot;2 of 2 bytes&quot;). read-back names the work, not the command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>relectura: esperando la respuesta (%1)</translation>
     </message>
     <message>
         <source>read-back: %1</source>
         <extracomment>A port&apos;s live line: %1 is how far the read-back is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>relectura: %1</translation>
     </message>
     <message>
         <source>unchanged</source>
         <extracomment>A port&apos;s verdict, before its message: apply found the settings already there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin cambios</translation>
     </message>
     <message>
         <source>changed</source>
         <extracomment>A port&apos;s verdict, before its message: apply wrote the settings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cambiado</translation>
     </message>
     <message>
         <source>would change</source>
         <extracomment>A port&apos;s verdict, before its message: apply --check found other settings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cambiaría</translation>
     </message>
     <message>
         <source>DIFFERS</source>
         <extracomment>A port&apos;s verdict, before its message: the display holds other bytes than the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DIFIERE</translation>
     </message>
     <message>
         <source>ok</source>
         <extracomment>A port&apos;s verdict, before its message. A port&apos;s verdict, before its message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>correcto</translation>
     </message>
     <message>
         <source>FAILED</source>
         <extracomment>A port&apos;s verdict, before its message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FALLÓ</translation>
     </message>
     <message>
         <source>1 port</source>
-        <translation type="unfinished"></translation>
+        <translation>1 puerto</translation>
     </message>
     <message>
         <source>%1 ports</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puertos</translation>
     </message>
     <message>
         <source>waiting to start</source>
         <extracomment>A port&apos;s live line before its work begins.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>esperando para empezar</translation>
     </message>
     <message>
         <source>%1 more: %2 done, %3 waiting</source>
         <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 wait or run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 más: %2 terminados, %3 en espera</translation>
     </message>
     <message>
         <source>Summary: %1 of %2 succeeded.</source>
         <extracomment>%1 is a number, %2 a number of ports (&quot;3 ports&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resumen: %1 de %2 con éxito.</translation>
     </message>
     <message>
         <source>Summary: %1 of %2 succeeded, %3 failed:</source>
         <extracomment>%1 and %3 are numbers, %2 a number of ports (&quot;3 ports&quot;). The ports that failed follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resumen: %1 de %2 con éxito, %3 con error:</translation>
     </message>
 </context>
 <context>
@@ -743,186 +785,186 @@ that hold others.</source>
     <message>
         <source>Check the port given with %1: &quot;%2&quot; lists the serial ports there are, or give the COM port of your USB serial adapter, such as %3 (%4).</source>
         <extracomment>%1 is the option --port, %2 the command &quot;vez470 ports&quot;, %3 a COM port such as COM3, %4 where Windows shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe el puerto indicado con %1: &quot;%2&quot; lista los puertos serie que hay, o indique el puerto COM de su adaptador USB-serie, como %3 (%4).</translation>
     </message>
     <message>
         <source>Check the port given with %1: &quot;%2&quot; lists the serial ports there are, or give the device name of your USB serial adapter, such as %3.</source>
         <extracomment>%1 is the option --port, %2 the command &quot;vez470 ports&quot;, %3 a device such as /dev/ttyUSB0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe el puerto indicado con %1: &quot;%2&quot; lista los puertos serie que hay, o indique el nombre de dispositivo de su adaptador USB-serie, como %3.</translation>
     </message>
     <message>
         <source>Check the port chosen in the Com Port Select box, or type the COM port of your USB serial adapter there, such as %1 (%2).</source>
         <extracomment>&quot;Com Port Select&quot; is the caption of the window&apos;s port list. %1 is a COM port such as COM3, %2 where Windows shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe el puerto elegido en el cuadro Puerto COM, o escriba allí el puerto COM de su adaptador USB-serie, como %1 (%2).</translation>
     </message>
     <message>
         <source>Check the port chosen in the Com Port Select box, or type the device name of your USB serial adapter there, such as %1.</source>
         <extracomment>&quot;Com Port Select&quot; is the caption of the window&apos;s port list. %1 is a device such as /dev/ttyUSB0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe el puerto elegido en el cuadro Puerto COM, o escriba allí el nombre de dispositivo de su adaptador USB-serie, como %1.</translation>
     </message>
     <message>
         <source>(The system reported: %1.)</source>
         <extracomment>%1 is the serial driver&apos;s own description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(El sistema informó: %1.)</translation>
     </message>
     <message>
         <source>No USB serial adapter is plugged in now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no hay ningún adaptador USB-serie conectado.</translation>
     </message>
     <message>
         <source>Serial ports there are now: %1.</source>
         <extracomment>%1 lists the devices, separated by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puertos serie que hay ahora: %1.</translation>
     </message>
     <message>
         <source>The serial port %1 is held by %2 (process %3), which probes USB serial adapters for modems.</source>
         <extracomment>%2 is ModemManager, %3 its process id.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El puerto serie %1 lo tiene %2 (proceso %3), que sondea los adaptadores USB-serie en busca de módems.</translation>
     </message>
     <message>
         <source>The serial port %1 is in use, most likely by %2, which is running and probes USB serial adapters for modems for some seconds after they are plugged in.</source>
         <extracomment>%2 is ModemManager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El puerto serie %1 está en uso, muy probablemente por %2, que está en marcha y sondea los adaptadores USB-serie en busca de módems durante unos segundos después de conectarlos.</translation>
     </message>
     <message>
         <source>The USB serial adapter %1 is not there: it seems to be unplugged. Plug it in, or give another port with %2 (&quot;%3&quot; lists them).</source>
         <extracomment>%2 is the option --port, %3 the command &quot;vez470 ports&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El adaptador USB-serie %1 no está: parece desconectado. Conéctelo, o indique otro puerto con %2 (&quot;%3&quot; los lista).</translation>
     </message>
     <message>
         <source>The USB serial adapter %1 is not there: it seems to be unplugged. Plug it in, or choose another port in the Com Port Select box.</source>
         <extracomment>&quot;Com Port Select&quot; is the caption of the window&apos;s port list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El adaptador USB-serie %1 no está: parece desconectado. Conéctelo, o elija otro puerto en el cuadro Puerto COM.</translation>
     </message>
     <message>
         <source>&lt;application id&gt;</source>
         <extracomment>Stands in for the Flatpak application id in a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;id de la aplicación&gt;</translation>
     </message>
     <message>
         <source>The serial port %1 cannot be used from inside the %2 sandbox this program runs in. Allow it to use devices: run &quot;%3&quot;, then start the program again.</source>
         <extracomment>%2 is Flatpak, %3 a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El puerto serie %1 no se puede usar desde dentro del entorno aislado de %2 en el que se ejecuta este programa. Permítale usar dispositivos: ejecute &quot;%3&quot; y vuelva a iniciar el programa.</translation>
     </message>
     <message>
         <source>The serial port %1 cannot be used from inside the %2 sandbox this program runs in. Allow it to use USB serial adapters: run &quot;%3&quot;, then start the program again.</source>
         <extracomment>%2 is Snap, %3 a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El puerto serie %1 no se puede usar desde dentro del entorno aislado de %2 en el que se ejecuta este programa. Permítale usar adaptadores USB-serie: ejecute &quot;%3&quot; y vuelva a iniciar el programa.</translation>
     </message>
     <message>
         <source>The serial port %1 is not there. This program runs in a container, which sees only the devices passed in to it: plug the adapter in, and start the container with &quot;%2&quot;.</source>
         <extracomment>%2 is an option of the container&apos;s start command, such as --device=/dev/ttyUSB0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El puerto serie %1 no está. Este programa se ejecuta en un contenedor, que solo ve los dispositivos que se le pasan: conecte el adaptador e inicie el contenedor con &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1: it belongs to the group %2 (%3), and your user %4 is not a member of it. Run &quot;%5&quot;, then log out and in again.</source>
         <extracomment>%2 is the device&apos;s group, %3 its access rights as ls shows them (crw-rw----), %4 the user&apos;s login name, %5 a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para usar el puerto serie %1: pertenece al grupo %2 (%3), y su usuario %4 no es miembro de él. Ejecute &quot;%5&quot; y luego cierre la sesión y vuelva a iniciarla.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1 yet: your user %2 was added to its group %3 after this login session began. Log out and in again (or restart the computer), then try again.</source>
         <extracomment>%2 is the user&apos;s login name, %3 the device&apos;s group.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no tiene permiso para usar el puerto serie %1: su usuario %2 se añadió a su grupo %3 después de iniciar esta sesión. Cierre la sesión y vuelva a iniciarla (o reinicie el equipo) y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1: it belongs to %2:%3 (%4), which gives no group the right to use it. Ask the administrator for a udev rule such as %5 in %6, then plug the adapter in again.</source>
         <extracomment>%2:%3 are the device&apos;s owning user and group, %4 its access rights as ls shows them (crw-------), %5 a udev rule, %6 the folder of udev rules.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para usar el puerto serie %1: pertenece a %2:%3 (%4), lo que no da a ningún grupo el derecho a usarlo. Pida al administrador una regla udev como %5 en %6 y luego vuelva a conectar el adaptador.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1, although your user %2 is a member of its group %3 (%4): something else refuses it, such as an access control list or a security module.</source>
         <extracomment>%2 is the user&apos;s login name, %3 the device&apos;s group, %4 its access rights as ls shows them (crw-rw----).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para usar el puerto serie %1, aunque su usuario %2 es miembro de su grupo %3 (%4): algo más lo impide, como una lista de control de acceso o un módulo de seguridad.</translation>
     </message>
     <message>
         <source>Ask the computer&apos;s administrator for access to the port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pida al administrador del equipo acceso al puerto.</translation>
     </message>
     <message>
         <source>The serial port %1 is in use by another program: %2 (process %3) holds it. Close that program and try again.</source>
         <extracomment>%2 is the name of the program, %3 its process id.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El puerto serie %1 está en uso por otro programa: lo tiene %2 (proceso %3). Cierre ese programa y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>To make it leave this adapter alone, put the line %1 into %2, run &quot;%3&quot;, then plug the adapter in again.</source>
         <extracomment>%1 is a udev rule, %2 the file for it, %3 a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Para que deje en paz este adaptador, ponga la línea %1 en %2, ejecute &quot;%3&quot; y luego vuelva a conectar el adaptador.</translation>
     </message>
     <message>
         <source>The USB serial adapter %1%2 is claimed by %3, the braille display service, which takes adapters of this kind for itself. If no braille display is used on this computer, run &quot;%4&quot; and &quot;%5&quot; (or remove the %6 package), then plug the adapter in again.</source>
         <extracomment>%2 is empty or the adapter&apos;s USB ids in brackets, with a blank before them: &quot; (USB 1a86:7523)&quot;. %3 is brltty, %4 and %5 commands to run, %6 the package.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El adaptador USB-serie %1%2 lo ha reclamado %3, el servicio de líneas braille, que se queda con los adaptadores de este tipo. Si en este equipo no se usa ninguna línea braille, ejecute &quot;%4&quot; y &quot;%5&quot; (o desinstale el paquete %6) y luego vuelva a conectar el adaptador.</translation>
     </message>
     <message>
         <source>No serial port is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ningún puerto serie.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a serial port.</source>
         <extracomment>%1 is the port as the user gave it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un puerto serie.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a serial port. Choose %2 to %3 in the Com Port Select box, or type the COM port of your USB serial adapter there, such as %4 (%5).</source>
         <extracomment>%1 is the port as the user typed it; %2 and %3 are entries of the window&apos;s port list (Com 1, Com 8); &quot;Com Port Select&quot; is the caption of that list. %4 is a COM port such as COM3, %5 where Windows shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un puerto serie. Elija de %2 a %3 en el cuadro Puerto COM, o escriba allí el puerto COM de su adaptador USB-serie, como %4 (%5).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a serial port. Choose %2 to %3 in the Com Port Select box, or type the device name of your USB serial adapter there, such as %4.</source>
         <extracomment>%1 is the port as the user typed it; %2 and %3 are entries of the window&apos;s port list (Com 1, Com 8); &quot;Com Port Select&quot; is the caption of that list. %4 is a device such as /dev/ttyUSB0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un puerto serie. Elija de %2 a %3 en el cuadro Puerto COM, o escriba allí el nombre de dispositivo de su adaptador USB-serie, como %4.</translation>
     </message>
     <message>
         <source>The line settings &quot;%1&quot; are not understood. Type the baud rate, parity, data bits and stop bits separated by commas, for example &quot;%2&quot;.</source>
         <extracomment>%1 is the line settings as the user typed them, %2 an example of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se entienden los parámetros de línea &quot;%1&quot;. Escriba la velocidad en baudios, la paridad, los bits de datos y los bits de parada separados por comas, por ejemplo &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The serial port %1 does not exist on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto serie %1 no existe en este equipo.</translation>
     </message>
     <message>
         <source>If it is a USB adapter, it must be plugged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si es un adaptador USB, debe estar conectado.</translation>
     </message>
     <message>
         <source>The serial port %1 is in use by another program. Close the other program, for example a terminal program, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto serie %1 está en uso por otro programa. Cierre el otro programa, por ejemplo un programa de terminal, y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>%1 may also hold a USB serial adapter: stop it, or tell it to leave the adapter alone.</source>
         <extracomment>%1 is ModemManager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 también puede tener un adaptador USB-serie: deténgalo, o indíquele que deje en paz el adaptador.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1. Your user must be a member of the %2 group: run &quot;%3&quot;, then log out and in again.</source>
         <extracomment>%2 is the group of serial devices (dialout), %3 a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para usar el puerto serie %1. Su usuario debe ser miembro del grupo %2: ejecute &quot;%3&quot; y luego cierre la sesión y vuelva a iniciarla.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1. Ask the computer&apos;s administrator for access to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para usar el puerto serie %1. Pida acceso al administrador del equipo.</translation>
     </message>
     <message>
         <source>The serial port %1 does not accept the line settings &quot;%2&quot;. Choose settings that the port supports, such as &quot;%3&quot;.</source>
         <extracomment>%2 is the line settings as the user chose them, %3 an example of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El puerto serie %1 no acepta los parámetros de línea &quot;%2&quot;. Elija unos parámetros que admita el puerto, como &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>The serial port %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el puerto serie %1.</translation>
     </message>
     <message>
         <source>Check the port and the adapter, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe el puerto y el adaptador, y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The serial port %1 could not send within a second, so the transfer was stopped. Check the cable and that the display is switched on, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto serie %1 no pudo enviar en un segundo, así que se detuvo la transferencia. Compruebe el cable y que el visor esté encendido, y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The connection on the serial port %1 was lost during the transfer. Check the cable, the USB adapter and the display&apos;s power, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión en el puerto serie %1 durante la transferencia. Compruebe el cable, el adaptador USB y la alimentación del visor, y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -930,104 +972,104 @@ that hold others.</source>
     <message>
         <source>Device Manager lists it under Ports (COM &amp; LPT)</source>
         <extracomment>Where Windows shows a USB serial adapter&apos;s COM port. &quot;Device Manager&quot; and &quot;Ports (COM &amp; LPT)&quot; are Windows&apos;s own names: use the names that Windows shows in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El Administrador de dispositivos lo muestra en Puertos (COM y LPT)</translation>
     </message>
 </context>
 <context>
     <name>PortRun</name>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 byte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>&quot;%1&quot; also tries the display&apos;s other line rate.</source>
         <extracomment>After a message that the display did not answer: %1 is a command such as &quot;vez470 find --port /dev/ttyUSB0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; también prueba la otra velocidad de línea del visor.</translation>
     </message>
     <message>
         <source>The read-back to verify it failed: %1</source>
         <extracomment>After the download&apos;s message: %1 is why the read-back failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falló la relectura para comprobarlo: %1</translation>
     </message>
     <message>
         <source>The display holds the file&apos;s %1 bytes exactly.</source>
         <extracomment>After the window&apos;s message for a read-back: %1 is the number of bytes, 126.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El visor contiene exactamente los %1 bytes del archivo.</translation>
     </message>
     <message>
         <source>The display differs from the file in %1.</source>
         <extracomment>After the window&apos;s message for a read-back: %1 is a number of bytes (&quot;3 bytes&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El visor difiere del archivo en %1.</translation>
     </message>
     <message>
         <source>%1 The display holds the file&apos;s %2 bytes already; nothing was sent.</source>
         <extracomment>%1 is the window&apos;s message after a read-back, Upload O.K!; %2 the number of bytes, 126.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 El visor ya contiene los %2 bytes del archivo; no se envió nada.</translation>
     </message>
     <message>
         <source>%1 The display holds other settings; %2 would change %3. Nothing was sent.</source>
         <extracomment>%1 is the window&apos;s message after a read-back, Upload O.K!; %2 the command apply, %3 the names of the settings description&apos;s fields, such as character-type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 El visor contiene otra configuración; %2 cambiaría %3. No se envió nada.</translation>
     </message>
     <message>
         <source>Changed: %1.</source>
         <extracomment>At the end of apply&apos;s message: %1 is the names of the settings description&apos;s fields that apply changed, such as character-type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Campos cambiados: %1.</translation>
     </message>
 </context>
 <context>
     <name>PreviewCells</name>
     <message>
         <source>User Defined Character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter definido por el usuario %1</translation>
     </message>
     <message>
         <source>Position %1 (line %2, column %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición %1 (línea %2, columna %3)</translation>
     </message>
     <message>
         <source>Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición %1</translation>
     </message>
     <message>
         <source>, code %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>, código %1: </translation>
     </message>
     <message>
         <source>%1 chooses a whole code page; codes 20 to 7E are assumed to look as in USA/Europe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elige toda una página de códigos; se supone que los códigos 20 a 7E se ven como en USA/Europe.</translation>
     </message>
     <message>
         <source>%1, a national character of %2 (USA/Europe shows %3 here)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, un carácter nacional de %2 (USA/Europe muestra aquí %3)</translation>
     </message>
     <message>
         <source>not shown: what the display draws for this code depends on its character table</source>
-        <translation type="unfinished"></translation>
+        <translation>no se muestra: lo que dibuja el visor para este código depende de su tabla de caracteres</translation>
     </message>
     <message>
         <source>[not shown: %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[no se muestra: %1]</translation>
     </message>
     <message>
         <source>&lt;&lt; or &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; o &gt;&gt;</translation>
     </message>
     <message>
         <source>type its code, then press %1</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba su código y pulse %1</translation>
     </message>
     <message>
         <source>press %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pulse %1</translation>
     </message>
     <message>
         <source>%1 is not stored yet: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aún no está guardado: %2</translation>
     </message>
 </context>
 <context>
@@ -1035,90 +1077,90 @@ that hold others.</source>
     <message>
         <source>display baud rate</source>
         <extracomment>The name of a setting, as show and the differences of a read-back write it; show writes it with a capital letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>velocidad del visor</translation>
     </message>
     <message>
         <source>character type</source>
         <extracomment>The name of a setting (the display&apos;s character set).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>juego de caracteres</translation>
     </message>
     <message>
         <source>command mode</source>
         <extracomment>The name of a setting (the commands the display understands).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>modo de comandos</translation>
     </message>
     <message>
         <source>passthru mode</source>
         <extracomment>The name of a setting (what the display passes on to a device behind it).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>modo passthru</translation>
     </message>
     <message>
         <source>welcome message 1</source>
         <extracomment>The name of the display&apos;s first welcome text, as show and the differences write it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mensaje de bienvenida 1</translation>
     </message>
     <message>
         <source>welcome message 2</source>
         <extracomment>The name of the display&apos;s second welcome text, as show and the differences write it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mensaje de bienvenida 2</translation>
     </message>
     <message>
         <source>%1 (no entry of its list)</source>
         <extracomment>A setting&apos;s value that is no entry of the setting&apos;s list: %1 is the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no es una entrada de su lista)</translation>
     </message>
     <message>
         <source>%1, position %2</source>
         <extracomment>A byte of a welcome message: %1 is the message (&quot;welcome message 1&quot;), %2 the position of the character in it, from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, posición %2</translation>
     </message>
     <message>
         <source>user-defined character %1, code</source>
         <extracomment>The byte that holds the code of user-defined character %1 (1 to 9).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>carácter definido por el usuario %1, código</translation>
     </message>
     <message>
         <source>user-defined character %1, column %2</source>
         <extracomment>A byte of the picture of user-defined character %1 (1 to 9): its column %2 of dots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>carácter definido por el usuario %1, columna %2</translation>
     </message>
     <message>
         <source>reserved byte at file offset %1</source>
         <extracomment>A byte that the display does not use: %1 is its place in a settings file, from 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>byte reservado en el desplazamiento %1 del archivo</translation>
     </message>
     <message>
         <source>User-defined characters: none has a code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres definidos por el usuario: ninguno tiene código.</translation>
     </message>
     <message>
         <source>User-defined characters (slot: code):</source>
         <extracomment>Above the pictures of the user-defined characters, each headed &quot;3: 41 &apos;A&apos;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres definidos por el usuario (número: código):</translation>
     </message>
     <message>
         <source>offset %1: %2</source>
         <extracomment>A reserved byte that is not zero: %1 is its place in a settings file, %2 its value in hex.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desplazamiento %1: %2</translation>
     </message>
     <message>
         <source>Reserved bytes: all zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes reservados: todos a cero.</translation>
     </message>
     <message>
         <source>Reserved bytes that are not zero (file offset: value): %1</source>
         <extracomment>%1 is the reserved bytes, such as &quot;offset 125: 7F, offset 126: 01&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bytes reservados distintos de cero (desplazamiento en el archivo: valor): %1</translation>
     </message>
     <message>
         <source>%1: file %2, display %3</source>
         <extracomment>A byte in which the display differs from the file: %1 is where it is (&quot;welcome message 1, position 5&quot;), %2 the file&apos;s value and %3 the display&apos;s (&quot;41 &apos;A&apos;&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: archivo %2, visor %3</translation>
     </message>
     <message>
         <source>its %1 is %2, which is no entry of its list (0 to %3)</source>
         <extracomment>Why a file is no settings file: %1 is a setting (&quot;character type&quot;), %2 its value, %3 the last position of its list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>su %1 es %2, que no es una entrada de su lista (0 a %3)</translation>
     </message>
 </context>
 <context>
@@ -1126,7 +1168,7 @@ that hold others.</source>
     <message>
         <source>the port is not open</source>
         <extracomment>Stands in for the serial driver&apos;s own words about a failure, where the driver gave none: a byte was to be sent on a port that is not open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el puerto no está abierto</translation>
     </message>
 </context>
 <context>
@@ -1134,146 +1176,146 @@ that hold others.</source>
     <message>
         <source>it holds %1 characters, but its line holds 20</source>
         <extracomment>Why welcome message 1 is refused: it is longer than the display&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1 caracteres, pero su línea admite 20</translation>
     </message>
     <message>
         <source>it holds %1 bytes, but its line holds 20</source>
         <extracomment>Why welcome message 1, given as hex, is refused: it is longer than the display&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1 bytes, pero su línea admite 20</translation>
     </message>
     <message>
         <source>it holds %1 characters, but its two lines hold 40</source>
         <extracomment>Why welcome message 2 is refused: it is longer than the display&apos;s two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1 caracteres, pero sus dos líneas admiten 40</translation>
     </message>
     <message>
         <source>it holds %1 bytes, but its two lines hold 40</source>
         <extracomment>Why welcome message 2, given as hex, is refused: it is longer than the display&apos;s two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1 bytes, pero sus dos líneas admiten 40</translation>
     </message>
     <message>
         <source>wants text, such as %1</source>
         <extracomment>Why a field is refused: it must be a JSON string. %1 is an example value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>requiere un texto, como %1</translation>
     </message>
     <message>
         <source>wants an entry of its list as text, such as &quot;%1&quot;, or its position, 0 to %2</source>
         <extracomment>Why a list field is refused: %1 is an entry of its list (kept in English), %2 the last position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>requiere una entrada de su lista como texto, como &quot;%1&quot;, o su posición, de 0 a %2</translation>
     </message>
     <message>
         <source>%1 is no entry of its list; give one of %2, or a position, 0 to %3</source>
         <extracomment>Why a list field is refused: %1 is the value given, %2 the list&apos;s entries (kept in English), %3 the last position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una entrada de su lista; indique una de %2, o una posición, de 0 a %3</translation>
     </message>
     <message>
         <source>the character %1 at position %2 is not in the message character set, Latin-1 (control codes as \u00XX)</source>
         <extracomment>Why a welcome message is refused: %1 is the character, such as &quot;€&quot; (U+20AC), %2 its position in the message. The escape after &quot;control codes as&quot; is how a description writes a control code: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el carácter %1 de la posición %2 no está en el juego de caracteres de los mensajes, Latin-1 (los códigos de control, como \u00XX)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not hex: give each byte as two hex digits, 00 to FF</source>
         <extracomment>Why a welcome message given as hex is refused; %1 is the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es hex: indique cada byte con dos dígitos hex, de 00 a FF</translation>
     </message>
     <message>
         <source>it has an odd number of hex digits (%1): give two for each byte</source>
         <extracomment>Why a welcome message given as hex is refused; %1 is the number of hex digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tiene un número impar de dígitos hex (%1): indique dos por cada byte</translation>
     </message>
     <message>
         <source>wants the character code as two hex digits, 20 to 7E, such as &quot;41&quot;</source>
         <extracomment>Why the code of a user-defined character is refused: it must be a JSON string of two hex digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>requiere el código del carácter con dos dígitos hex, de 20 a 7E, como &quot;41&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not hex: give two hex digits, 20 to 7E</source>
         <extracomment>Why the code of a user-defined character is refused; %1 is the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es hex: indique dos dígitos hex, de 20 a 7E</translation>
     </message>
     <message>
         <source>%1 is outside 20 to 7E, the codes that a user-defined character can have</source>
         <extracomment>Why the code of a user-defined character is refused; %1 is the code given, in hex.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 está fuera de 20 a 7E, los códigos que puede tener un carácter definido por el usuario</translation>
     </message>
     <message>
         <source>wants seven rows, top to bottom, each five of &quot;%1&quot; (lit) and &quot;%2&quot; (unlit), such as %3</source>
         <extracomment>Why the dots of a user-defined character are refused. %1 and %2 are the characters for a lit and an unlit dot (# and .), %3 an example in JSON.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>requiere siete filas, de arriba abajo, cada una de cinco caracteres &quot;%1&quot; (encendido) o &quot;%2&quot; (apagado), como %3</translation>
     </message>
     <message>
         <source>row %1, %2, is not five of &quot;%3&quot; (lit) and &quot;%4&quot; (unlit)</source>
         <extracomment>Why the dots of a user-defined character are refused: %1 is the row&apos;s number, %2 the row as given, %3 and %4 the characters for a lit and an unlit dot (# and .).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la fila %1, %2, no son cinco caracteres &quot;%3&quot; (encendido) o &quot;%4&quot; (apagado)</translation>
     </message>
     <message>
         <source>wants {&quot;%1&quot;: &quot;41&quot;, &quot;%2&quot;: [seven rows of five dots]}, or %3 for none</source>
         <extracomment>Why a user-defined character is refused. %1 and %2 are the JSON keys code and rows, %3 the JSON null.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>requiere {&quot;%1&quot;: &quot;41&quot;, &quot;%2&quot;: [siete filas de cinco puntos]}, o %3 si no hay ninguno</translation>
     </message>
     <message>
         <source>no such part of a user-defined character; give %1 and %2</source>
         <extracomment>Why a part of a user-defined character is refused. %1 and %2 are the JSON keys code and rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>esa parte no existe en un carácter definido por el usuario; indique %1 y %2</translation>
     </message>
     <message>
         <source>give either %1 or %2 and %3, not both</source>
         <extracomment>Why a user-defined character is refused. %1, %2 and %3 are the JSON keys hex, code and rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>indique %1, o bien %2 y %3, pero no ambas cosas</translation>
     </message>
     <message>
         <source>wants the six bytes as stored, the code and five columns, as hex: &quot;41 7E 09 09 09 7E&quot;</source>
         <extracomment>Why the bytes of a user-defined character are refused: they must be the character code and the five columns of dots, as hex.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>requiere los seis bytes tal como se guardan, el código y cinco columnas, en hex: &quot;41 7E 09 09 09 7E&quot;</translation>
     </message>
     <message>
         <source>missing</source>
         <extracomment>After the name of a part of a user-defined character: it is not given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falta</translation>
     </message>
     <message>
         <source>wants the reserved bytes by file offset, such as {&quot;122&quot;: &quot;FF&quot;}</source>
         <extracomment>Why the reserved bytes are refused: they are given as a JSON object of the file offsets and the bytes in hex.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>requiere los bytes reservados por desplazamiento en el archivo, como {&quot;122&quot;: &quot;FF&quot;}</translation>
     </message>
     <message>
         <source>no reserved byte has this file offset; those are %1</source>
         <extracomment>%1 lists the file offsets of the reserved bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ningún byte reservado tiene este desplazamiento en el archivo; los que hay son %1</translation>
     </message>
     <message>
         <source>wants the byte as two hex digits, such as &quot;FF&quot;</source>
         <extracomment>Why a reserved byte is refused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>requiere el byte con dos dígitos hex, como &quot;FF&quot;</translation>
     </message>
     <message>
         <source>no such field in a settings description; the fields are %1, %2 to %3, the hex forms %4 and %5, and %6</source>
         <extracomment>%1 lists field names; %2 to %3 name the fields of the user-defined characters (user-defined-character-1 to -9); %4 and %5 are the hex forms of the messages, %6 the field of the reserved bytes. The names stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ese campo no existe en una descripción de configuración; los campos son %1, %2 a %3, las formas hex %4 y %5, y %6</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the name of a field of a settings description, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>give either %1 or %2, not both</source>
         <extracomment>%1 and %2 are the names of the two forms of a welcome message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>indique %1 o %2, no ambos</translation>
     </message>
     <message>
         <source>it is not JSON: %1 at byte %2</source>
         <extracomment>%1 is the JSON reader&apos;s own words, %2 where it stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es JSON: %1 en el byte %2</translation>
     </message>
     <message>
         <source>a settings description is a JSON object, { ... }, of fields</source>
-        <translation type="unfinished"></translation>
+        <translation>una descripción de configuración es un objeto JSON, { ... }, de campos</translation>
     </message>
     <message>
         <source>the value %1 is not JSON</source>
         <extracomment>%1 is the value given on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el valor %1 no es JSON</translation>
     </message>
 </context>
 <context>
@@ -1281,7 +1323,7 @@ that hold others.</source>
     <message>
         <source>the file holds %1 bytes, a settings file holds %2</source>
         <extracomment>Why a file was refused as a settings file: it is too short. %2 is 126.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el archivo tiene %1 bytes; un archivo de configuración tiene %2</translation>
     </message>
 </context>
 <context>
@@ -1289,29 +1331,29 @@ that hold others.</source>
     <message>
         <source>cannot use the settings description %1: %2.</source>
         <extracomment>%1 is the file of the settings description, %2 why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede usar la descripción de configuración %1: %2.</translation>
     </message>
     <message>
         <source>%1 is no settings description: it is larger than 1 MiB.</source>
         <extracomment>%1 is the file the user gave as a settings description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una descripción de configuración: ocupa más de 1 MiB.</translation>
     </message>
     <message>
         <source>cannot use the settings file %1: %2.</source>
         <extracomment>%1 is the settings file, %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede usar el archivo de configuración %1: %2.</translation>
     </message>
     <message>
         <source>%1 is not a settings file: %2.</source>
         <extracomment>%1 is the file, %2 why its bytes are no settings, such as &quot;its character type is 16, which is no entry of its list (0 to 15)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de configuración: %2.</translation>
     </message>
 </context>
 <context>
     <name>WindowFont</name>
     <message>
         <source>Neither %1 nor %2 is installed, so captions use %3 and may be wider; install the package %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>No está instalada ni %1 ni %2, así que los rótulos usan %3 y pueden ser más anchos; instale el paquete %4.</translation>
     </message>
 </context>
 <context>
@@ -1334,333 +1376,352 @@ The window needs a desktop session (DISPLAY or WAYLAND_DISPLAY set); Qt&apos;s o
 options, such as -platform and -style, are taken too. To set up many displays
 from a script, without the window, use vez470.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vez470-setup [opciones]
+Abre la ventana de la herramienta de configuración del visor de cliente
+VEZ-470: elija su juego de caracteres, modo de comandos, velocidad y modo
+passthru, edite sus dos mensajes de bienvenida y hasta nueve caracteres
+definidos por el usuario, descárguelos al visor por un puerto serie, reléalos,
+o guárdelos en archivos de configuración .vfd.
+
+Opciones:
+  -h, --help         Mostrar esta ayuda y salir.
+  -v, --version      Mostrar la versión y salir.
+  --language LANG    Usar el idioma LANG (de, en, es o fr) en lugar del idioma
+                     del escritorio.
+
+La ventana necesita una sesión de escritorio (DISPLAY o WAYLAND_DISPLAY
+definida); también se aceptan las opciones propias de Qt, como -platform y
+-style. Para configurar muchos visores desde un script, sin la ventana, use
+vez470.
+</translation>
     </message>
     <message>
         <source>vez470-setup: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vez470-setup: no hay ninguna pantalla en la que abrir la ventana (no está definida ni DISPLAY ni WAYLAND_DISPLAY); inícielo desde una sesión de escritorio.
+</translation>
     </message>
     <message>
         <source>vez470-setup: there is no translation into &quot;%1&quot;; the languages are %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vez470-setup: no hay traducción a &quot;%1&quot;; los idiomas disponibles son %2.
+</translation>
     </message>
 </context>
 <context>
     <name>vez::CharacterEditor</name>
     <message>
         <source>User Defined Character  1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter definido por el usuario  1</translation>
     </message>
     <message>
         <source>Store this character, show the previous one</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar este carácter y mostrar el anterior</translation>
     </message>
     <message>
         <source>Character code in hex, 20 to 7E</source>
-        <translation type="unfinished"></translation>
+        <translation>Código del carácter en hex, de 20 a 7E</translation>
     </message>
     <message>
         <source>(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Hex)</translation>
     </message>
     <message>
         <source>Store this character, show the next one</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar este carácter y mostrar el siguiente</translation>
     </message>
     <message>
         <source>Dot, column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto, columna %1, fila %2</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>apagado</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Range : 0x20~0x7E</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango: 0x20~0x7E</translation>
     </message>
     <message>
         <source>Max Characters = 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. caracteres = 9</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>encendido</translation>
     </message>
 </context>
 <context>
     <name>vez::DisplayPreview</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
 </context>
 <context>
     <name>vez::FindDisplayDialog</name>
     <message>
         <source>The search sends the read request, which changes nothing in a display, to each ticked port at %1, and shows what answers. A device that is no display (a receipt printer, a scanner, a modem) gets these two bytes too: tick only the ports where the display may be.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda envía la petición de lectura, que no cambia nada en un visor, a cada puerto marcado, a %1, y muestra lo que responde. Un dispositivo que no sea un visor (una impresora de tickets, un escáner, un módem) también recibe estos dos bytes: marque solo los puertos en los que pueda estar el visor.</translation>
     </message>
     <message>
         <source>Ports to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertos en los que buscar</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>What it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué es</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Chosen port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto elegido</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la búsqueda</translation>
     </message>
     <message>
         <source>The system lists no serial port. Plug the USB serial adapter in, or type the device into Com Port Select.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema no lista ningún puerto serie. Conecte el adaptador USB-serie, o escriba el dispositivo en Puerto COM.</translation>
     </message>
     <message>
         <source>Tick the ports to search and press Search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque los puertos en los que buscar y pulse Buscar.</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar</translation>
     </message>
     <message>
         <source>Not searched</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin buscar</translation>
     </message>
     <message>
         <source>Waiting to start</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera</translation>
     </message>
     <message>
         <source>No port is ticked: tick the ports to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún puerto marcado: marque los puertos en los que buscar.</translation>
     </message>
     <message>
         <source>Searching 1 port…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando en 1 puerto…</translation>
     </message>
     <message>
         <source>Searching %1 ports…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando en %1 puertos…</translation>
     </message>
     <message>
         <source>No display answered. Check that it is connected and switched on, and tick the port it is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>No respondió ningún visor. Compruebe que está conectado y encendido, y marque el puerto en el que está.</translation>
     </message>
     <message>
         <source>Found 1 display</source>
-        <translation type="unfinished"></translation>
+        <translation>1 visor encontrado</translation>
     </message>
     <message>
         <source>Found %1 displays</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 visores encontrados</translation>
     </message>
     <message>
         <source>Found at %1: &quot;%2&quot;</source>
         <extracomment>In the result column: the line settings and welcome message 1 of the display found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Encontrado a %1: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Find the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar el visor</translation>
     </message>
     <message>
         <source> and then at </source>
         <extracomment>Between two line settings: &quot;9600,n,8,1 and then at 19200,n,8,1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> y luego a </translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <extracomment>A port where a display was found, and its line settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>%1: %2. Choose one and press Use to take its port and line settings.</source>
         <extracomment>%1 &quot;Found 2 displays&quot;, %2 the ports with their line settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. Elija uno y pulse Usar para tomar su puerto y sus parámetros de línea.</translation>
     </message>
 </context>
 <context>
     <name>vez::Form1</name>
     <message>
         <source>Command Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de comandos</translation>
     </message>
     <message>
         <source>Welcome Msg</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de bienvenida</translation>
     </message>
     <message>
         <source>User Defined Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter definido por el usuario</translation>
     </message>
     <message>
         <source>Interface Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de interfaz</translation>
     </message>
     <message>
         <source>Com Port Select :</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto COM:</translation>
     </message>
     <message>
         <source>Buad Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad (baudios):</translation>
     </message>
     <message>
         <source>Get Setting From VFD</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer del visor</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Set All Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores por defecto</translation>
     </message>
     <message>
         <source>Download Setting To VFD</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar al visor</translation>
     </message>
     <message>
         <source> Character Type :</source>
-        <translation type="unfinished"></translation>
+        <translation> Juego de caracteres:</translation>
     </message>
     <message>
         <source>Command Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de comandos:</translation>
     </message>
     <message>
         <source>BaudRate Select :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del visor:</translation>
     </message>
     <message>
         <source> Passthru Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation> Modo passthru:</translation>
     </message>
     <message>
         <source>Welcome Msg 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de bienvenida 1</translation>
     </message>
     <message>
         <source>Welcome Msg 2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de bienvenida 2 </translation>
     </message>
     <message>
         <source>The settings could not be saved to %1 (%2). Any file that was there is unchanged; choose another folder or name and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración en %1 (%2). El archivo que hubiera allí no ha cambiado; elija otra carpeta u otro nombre y vuelva a guardar.</translation>
     </message>
     <message>
         <source>User Defined Character  1</source>
         <extracomment>The slot caption at start-up and after Set All Default or Load: two blanks before the 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carácter definido por el usuario  1</translation>
     </message>
     <message>
         <source>Hex Value Error !!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Valor hexadecimal erróneo!</translation>
     </message>
     <message>
         <source>Error !! Range is 0x20~0x7E !!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error! El rango es 0x20~0x7E.</translation>
     </message>
     <message>
         <source>User Defined Character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter definido por el usuario %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar %1</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar archivo</translation>
     </message>
     <message>
         <source>Are you sure to Load ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea cargar?</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>The whole message when a settings file could not be loaded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>vez::MessageGrid</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>%1, not two hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, no son dos dígitos hex</translation>
     </message>
     <message>
         <source>Code %1 (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Código %1 (hex)</translation>
     </message>
     <message>
         <source>%1, %2, position %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, posición %3 de %4</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visor</translation>
     </message>
     <message>
         <source>%1 as the display shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tal como lo muestra el visor</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
     <name>vez::PortBox</name>
     <message>
         <source>Tries the ports for a display at 9600,n,8,1 and 19200,n,8,1 and fills in both boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca el visor en los puertos a 9600,n,8,1 y 19200,n,8,1 y rellena ambos cuadros</translation>
     </message>
     <message>
         <source>Find the display…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar el visor…</translation>
     </message>
 </context>
 </TS>

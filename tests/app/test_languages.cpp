@@ -55,7 +55,17 @@ private slots:
                                  << "VFD.vfd can't be saved"
                                  << "vez470: no command given. Run \"vez470 --help\" for the "
                                     "commands and options.\n";
-        // EXPECTED_TRANSLATIONS
+        QTest::newRow("German") << "de"
+                                << "Baudrate:"
+                                << "VFD.vfd kann nicht gespeichert werden"
+                                << "vez470: Kein Befehl angegeben. \"vez470 --help\" zeigt die "
+                                   "Befehle und Optionen.\n";
+        QTest::newRow("French") << "fr"
+                                << "D\u00E9bit (bauds)\u00A0:"
+                                << "Impossible d'enregistrer VFD.vfd"
+                                << "vez470: aucune commande donn\u00E9e. Lancez \"vez470 --help\" "
+                                   "pour voir les commandes et les options.\n";
+        // SPANISH
     }
 
     void eachLanguage() {

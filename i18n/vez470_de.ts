@@ -6,81 +6,92 @@
     <message>
         <source>Unchanged: %1 (%2).</source>
         <extracomment>After apply: %1 is a number of ports (&quot;2 ports&quot;), %2 the ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert: %1 (%2).</translation>
     </message>
     <message>
         <source>Changed: %1 (%2).</source>
         <extracomment>After apply: %1 is a number of ports (&quot;1 port&quot;), %2 the ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geändert: %1 (%2).</translation>
     </message>
     <message>
         <source>Would change: %1 (%2).</source>
         <extracomment>After apply --check: %1 is a number of ports (&quot;1 port&quot;), %2 the ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Würde sich ändern: %1 (%2).</translation>
     </message>
     <message>
         <source>What %1 would change on %2 (before -&gt; after):</source>
         <extracomment>Above the fields that apply --check found: %1 is the command apply, %2 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Was %1 an %2 ändern würde (vorher -&gt; nachher):</translation>
     </message>
     <message>
         <source>Changes on %1 (before -&gt; after):</source>
         <extracomment>Above the fields that apply changed: %1 is the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 (vorher -&gt; nachher):</translation>
     </message>
     <message>
         <source>%1: the settings could not be saved to %2 (%3). Any file that was there is unchanged; choose another folder or name.</source>
         <extracomment>%1 is the program, %2 the file, %3 why it could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Einstellungen konnten nicht in %2 gespeichert werden (%3). Eine dort vorhandene Datei ist unverändert; wählen Sie einen anderen Ordner oder Namen.</translation>
     </message>
     <message>
         <source>Wrote the settings to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen in %1 geschrieben.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle:</translation>
     </message>
     <message>
         <source>List the serial ports that the system has, each with
 what tells one adapter from another.</source>
         <extracomment>The commands&apos; texts in the help keep their lines at most 54 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die seriellen Schnittstellen des Systems auflisten,
+jede mit dem, was einen Adapter vom anderen
+unterscheidet.</translation>
     </message>
     <message>
         <source>Print the settings file %1 in plain words; with
 %2 as a settings description.</source>
         <extracomment>%1 is the word FILE of the command&apos;s syntax, %2 the option --json.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 in Klartext ausgeben; mit
+%2 als Einstellungsbeschreibung.</translation>
     </message>
     <message>
         <source>Download the settings file %1 into the display on
 each port; with %2 read each one back and
 compare all 126 bytes.</source>
         <extracomment>%1 is the word FILE of the command&apos;s syntax, %2 the option --verify.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 an jedem Port ins Display
+übertragen; mit %2 jedes Display zurücklesen und
+alle 126 Bytes vergleichen.</translation>
     </message>
     <message>
         <source>Read the settings that the display holds: print them,
 or save them into a settings file with %1.</source>
         <extracomment>%1 is the option --output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen des Displays zurücklesen und
+ausgeben oder mit %1 in einer Einstellungsdatei
+speichern.</translation>
     </message>
     <message>
         <source>Read back the display on each port and compare it with
 %1 (for displays that must be restarted first).</source>
         <extracomment>%1 is the word FILE of the command&apos;s syntax.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Display an jedem Port zurücklesen und mit %1
+vergleichen (für Displays, die erst neu starten
+müssen).</translation>
     </message>
     <message>
         <source>Write the settings that %1 gives, a settings
 description or a settings file, into the settings
 file %2.</source>
         <extracomment>%1 and %2 are the words SOURCE and FILE of the command&apos;s syntax.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen aus %1 (Einstellungsbeschreibung
+oder Einstellungsdatei) in die Einstellungsdatei
+%2 schreiben.</translation>
     </message>
     <message>
         <source>Make the display on each port hold the settings that
@@ -89,7 +100,11 @@ something else download them, pause a second, read
 it back and compare. With %2 only report what
 would change.</source>
         <extracomment>%1 is the word SOURCE of the command&apos;s syntax, %2 the option --check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dafür sorgen, dass das Display an jedem Port die
+Einstellungen aus %1 enthält: zurücklesen;
+nur wenn es andere enthält, sie übertragen, eine
+Sekunde warten, zurücklesen und vergleichen.
+Mit %2 nur melden, was sich ändern würde.</translation>
     </message>
     <message>
         <source>Find the display: send the read request, which
@@ -99,188 +114,211 @@ answered and at which line settings. %3 tries
 every port the system lists, after asking on the
 terminal (%4: without asking).</source>
         <extracomment>%1 and %2 are the two line settings that find tries (9600,n,8,1 and 19200,n,8,1), %3 and %4 the options --all and --yes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Display suchen: die Leseanfrage, die an einem
+Display nichts ändert, mit %1 und dann mit
+%2 senden und für jeden Port melden, ob ein
+Display geantwortet hat und mit welchen
+Leitungseinstellungen. %3 durchsucht alle Ports,
+die das System auflistet, nach Rückfrage am
+Terminal (%4: ohne Rückfrage).</translation>
     </message>
     <message>
         <source>Several %1 options run their ports at the same time, each on its own.</source>
         <extracomment>%1 is the option --port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere %1-Optionen bearbeiten ihre Ports gleichzeitig, jeden für sich.</translation>
     </message>
     <message>
         <source>A port is &quot;%1&quot; to &quot;%2&quot;, a COM port such as %3 (Device Manager
 lists them under Ports (COM &amp; LPT)), or a name that &quot;%4&quot; lists.</source>
         <extracomment>On Windows. %1 and %2 are the names &quot;Com 1&quot; and &quot;Com 8&quot; of the window&apos;s list, %3 a COM port such as COM3, %4 the command &quot;vez470 ports&quot;. Device Manager and Ports (COM &amp; LPT) are what Windows shows in the user&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Port ist "%1" bis "%2", ein COM-Port wie %3 (im Geräte-Manager
+unter Anschlüsse (COM &amp; LPT)) oder ein Name, den "%4" auflistet.</translation>
     </message>
     <message>
         <source>A port is &quot;%1&quot; to &quot;%2&quot;, a device such as %3 or a
 %4 name, or a name that &quot;%5&quot; lists.</source>
         <extracomment>%1 and %2 are the names &quot;Com 1&quot; and &quot;Com 8&quot; of the window&apos;s list, %3 a device such as /dev/ttyUSB0, %4 the folder /dev/serial/by-id/, %5 the command &quot;vez470 ports&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Port ist "%1" bis "%2", ein Gerät wie %3 oder ein Name
+in %4 oder ein Name, den "%5" auflistet.</translation>
     </message>
     <message>
         <source>A %1 whose name ends in %2 is a settings file; any other is a settings
 description: a JSON object with any of these fields, the others taken from the
 factory settings (or from the settings file that %3 gives):</source>
         <extracomment>%1 is the word SOURCE of the command&apos;s syntax, %2 the file name ending .vfd, %3 the option --from. Lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine %1, deren Name auf %2 endet, ist eine Einstellungsdatei; jede
+andere ist eine Einstellungsbeschreibung: ein JSON-Objekt mit beliebigen
+dieser Felder; die übrigen kommen aus den Werkseinstellungen (oder aus der
+Einstellungsdatei, die %3 angibt):</translation>
     </message>
     <message>
         <source>an entry of the list, with or without &quot;%1&quot;, in any case, such
 as &quot;%2&quot;, or its position, 0 for the first entry</source>
         <extracomment>%1 is the &quot;(Default)&quot; at the end of a list entry, %2 the list entry GERMANY. The texts of the description&apos;s fields keep their lines at most 74 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ein Eintrag der Liste, mit oder ohne "%1", groß oder klein
+geschrieben, wie "%2", oder seine Position, 0 für den ersten Eintrag</translation>
     </message>
     <message>
         <source>the text, at most 20 and 40 characters of Latin-1, control codes as
 %1; or %2, %3 as hex bytes</source>
         <extracomment>%1 is how JSON writes a control code (a backslash, u00 and two hex digits), %2 and %3 the names of the description&apos;s hex fields.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Text, höchstens 20 bzw. 40 Zeichen aus Latin-1, Steuercodes als
+%1; oder %2, %3 als Hex-Bytes</translation>
     </message>
     <message>
         <source>seven rows of five %1 or %2</source>
         <extracomment>Inside the JSON of a user-defined character: %1 and %2 are the signs of a dot that is lit and one that is not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sieben Zeilen aus je fünf %1 oder %2</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>%1 and %2 are the first and last of the description&apos;s fields of the user-defined characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>%1, code
 %2 to %3; or %4 for none</source>
         <extracomment>%1 is a user-defined character in JSON around the words &quot;seven rows of five ...&quot;, %2 and %3 the first and last code it can have (hex), %4 the JSON value null.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Code
+%2 bis %3; oder %4 für keines</translation>
     </message>
     <message>
         <source>%1, for reserved bytes that are not zero</source>
         <extracomment>%1 is the JSON of the reserved field, {&quot;FILE OFFSET&quot;: &quot;XX&quot;}.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, für reservierte Bytes, die nicht null sind</translation>
     </message>
     <message>
         <source>&quot;%1&quot; prints a file&apos;s description. %2
 sets one field over the source: the text of a list entry, message or hex
 field, JSON for a user-defined character and for %3.</source>
         <extracomment>%1 is the command &quot;vez470 show FILE.vfd --json&quot;, %2 the option &quot;--set FIELD=VALUE&quot;, %3 the description&apos;s field &quot;reserved&quot;. Lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" gibt die Beschreibung einer Datei aus.
+%2 überschreibt ein Feld der Quelle: mit dem Text eines
+Listeneintrags, Begrüßungstexts oder Hex-Felds, mit JSON für ein
+benutzerdefiniertes Zeichen und für %3.</translation>
     </message>
     <message>
         <source>every port succeeded (and matched the file, when compared)</source>
         <extracomment>The texts of the exit statuses keep their lines at most 75 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alle Ports erfolgreich (und, wenn verglichen, gleich der Datei)</translation>
     </message>
     <message>
         <source>at least one port failed or its display differs from the file (%1:
 a display that does not end holding the settings, or would change with
 %2; %3: %4 when a display was found, %5 when none was)</source>
         <extracomment>%1 and %3 are the commands apply and find, %2 the option --check, %4 and %5 the exit statuses 0 and 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mindestens ein Port ist fehlgeschlagen oder sein Display weicht von der
+Datei ab (%1: ein Display, das am Ende nicht die Einstellungen enthält
+oder sich mit %2 ändern würde; %3: %4, wenn ein Display gefunden
+wurde, %5, wenn keines)</translation>
     </message>
     <message>
         <source>usage error: unknown command or option, a missing argument, bad line
 settings, or a port that is not a port</source>
         <extracomment>An exit status; lines of at most 75 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruffehler: unbekannter Befehl oder unbekannte Option, ein fehlendes
+Argument, ungültige Leitungseinstellungen oder ein Port, der keiner ist</translation>
     </message>
     <message>
         <source>a settings file or description that cannot be read or used (the
 message names the description&apos;s field at fault), or an output file
 that cannot be written</source>
         <extracomment>An exit status; lines of at most 75 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eine Einstellungsdatei oder -beschreibung, die nicht lesbar oder nicht
+verwendbar ist (die Meldung nennt das fehlerhafte Feld der Beschreibung),
+oder eine Ausgabedatei, die nicht geschrieben werden kann</translation>
     </message>
     <message>
         <source>Exit status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status:</translation>
     </message>
     <message>
         <source>%1: %2 Run &quot;%3&quot; for the commands and options.</source>
         <extracomment>After a usage error: %1 is the program, %2 what is wrong, %3 the command &quot;vez470 --help&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 "%3" zeigt die Befehle und Optionen.</translation>
     </message>
     <message>
         <source>%1 needs a settings file.</source>
         <extracomment>%1 is a command such as show, or the option --from.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine Einstellungsdatei.</translation>
     </message>
     <message>
         <source>%1 takes %2 or %3, not both.</source>
         <extracomment>%1 is the command find, %2 and %3 its options --port and --all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt %2 oder %3, nicht beides.</translation>
     </message>
     <message>
         <source>%1 confirms %2: give them together.</source>
         <extracomment>%1 and %2 are the options --yes and --all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestätigt %2: geben Sie beide zusammen an.</translation>
     </message>
     <message>
         <source>%1 needs the ports to try: %2, or %3 for every port the system lists.</source>
         <extracomment>%1 is the command find, %2 its option &quot;--port P&quot;, %3 its option --all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht die zu durchsuchenden Ports: %2, oder %3 für alle Ports, die das System auflistet.</translation>
     </message>
     <message>
         <source>%1 needs the display&apos;s port: %2.</source>
         <extracomment>%1 is a command such as download, %2 its option &quot;--port P&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht den Port des Displays: %2.</translation>
     </message>
     <message>
         <source>%1 reads one display: give one %2.</source>
         <extracomment>%1 is the command read-back, %2 its option --port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 liest genau ein Display: geben Sie genau ein %2 an.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: give %2 to %3, a COM port such as %4, or a name that &quot;%5&quot; lists.</source>
         <extracomment>On Windows. %1 is what the user gave, %2 and %3 the names Com 1 and Com 8 of the window&apos;s list, %4 a COM port such as COM3, %5 the command &quot;vez470 ports&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine serielle Schnittstelle: geben Sie %2 bis %3 an, einen COM-Port wie %4 oder einen Namen, den "%5" auflistet.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: give %2 to %3, a device such as %4, or a name that &quot;%5&quot; lists.</source>
         <extracomment>%1 is what the user gave, %2 and %3 the names Com 1 and Com 8 of the window&apos;s list, %4 a device such as /dev/ttyUSB0, %5 the command &quot;vez470 ports&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine serielle Schnittstelle: geben Sie %2 bis %3 an, ein Gerät wie %4 oder einen Namen, den "%5" auflistet.</translation>
     </message>
     <message>
         <source>the ports %1 and %2 are the same device %3.</source>
         <extracomment>%1 and %2 are two ports the user gave, %3 the device both name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Ports %1 und %2 sind dasselbe Gerät %3.</translation>
     </message>
     <message>
         <source>%1 gives the settings that a description changes, but %2 is a settings file.</source>
         <extracomment>%1 is the option --from, %2 the file the user gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt die Einstellungen an, die eine Beschreibung ändert, aber %2 ist eine Einstellungsdatei.</translation>
     </message>
     <message>
         <source>%1 wants %2, such as %3; not %4.</source>
         <extracomment>%1 is the option --set, %2 its value&apos;s form FIELD=VALUE, %3 an example of it, %4 what the user gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2, etwa %3; nicht %4.</translation>
     </message>
     <message>
         <source>%1 needs the settings file to write: %2.</source>
         <extracomment>%1 is the command make, %2 its option &quot;--output FILE&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht die zu schreibende Einstellungsdatei: %2.</translation>
     </message>
     <message>
         <source>cannot save to %1: the name %2 is reserved, as the window&apos;s Save refuses it too; give another name.</source>
         <extracomment>%1 is the file the user gave, %2 the reserved file name. Save is the window&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in %1 nicht möglich: Der Name %2 ist reserviert, auch "Speichern" im Fenster lehnt ihn ab; geben Sie einen anderen Namen an.</translation>
     </message>
     <message>
         <source>cannot save to %1: it is a folder; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in %1 nicht möglich: Das ist ein Ordner; geben Sie einen Dateinamen an.</translation>
     </message>
     <message>
         <source>cannot save to %1: the folder %2 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in %1 nicht möglich: Der Ordner %2 existiert nicht.</translation>
     </message>
     <message>
         <source>cannot save to %1: %2.</source>
         <extracomment>%1 is the file the user gave, %2 why it cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in %1 nicht möglich: %2.</translation>
     </message>
     <message>
         <source>there is no translation into %1; the languages are %2.</source>
         <extracomment>%1 is the language the user asked for, %2 the codes of the languages there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Übersetzung für %1; verfügbar sind %2.</translation>
     </message>
     <message>
         <source>Sets up VEZ-470 customer displays without the window: finds them on the
@@ -290,106 +328,111 @@ verifies that they hold what a file holds. Makes settings files from
 settings descriptions (JSON), and applies settings only to the displays
 that hold others.</source>
         <extracomment>The help&apos;s first lines, of at most 80 characters. %1 is the file name ending .vfd.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtet VEZ-470-Kundendisplays ohne das Fenster ein: findet sie an den
+seriellen Schnittstellen, zeigt Einstellungsdateien (%1), überträgt sie in
+ein oder viele Displays zugleich, mit Erfolg oder Fehler für jedes, liest
+Displays zurück und prüft, ob sie enthalten, was eine Datei enthält. Erzeugt
+Einstellungsdateien aus Einstellungsbeschreibungen (JSON) und überträgt
+Einstellungen nur in die Displays, die andere enthalten.</translation>
     </message>
     <message>
         <source>Print this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
         <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle des Displays; für mehrere Displays wiederholen, die dann gleichzeitig eingerichtet werden.</translation>
     </message>
     <message>
         <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1).</source>
         <extracomment>%1 is the line settings 9600,n,8,1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Leitungseinstellungen der aktuellen Baudrate des Displays: Baudrate, Parität, Datenbits und Stoppbits (Standard %1).</translation>
     </message>
     <message>
         <source>After a successful download, read the display back and compare all 126 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach erfolgreicher Übertragung das Display zurücklesen und alle 126 Bytes vergleichen.</translation>
     </message>
     <message>
         <source>Save the settings read back (%1) or made (%2) into the settings file %3.</source>
         <extracomment>%1 and %2 are the commands read-back and make, %3 the word FILE of the syntax.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die zurückgelesenen (%1) oder erzeugten (%2) Einstellungen in der Einstellungsdatei %3 speichern.</translation>
     </message>
     <message>
         <source>Print one JSON object per port (per listed port for %1; for %2 the settings description), for scripts.</source>
         <extracomment>%1 and %2 are the commands ports and show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein JSON-Objekt pro Port ausgeben (bei %1 pro aufgelistetem Port; bei %2 die Einstellungsbeschreibung), für Skripte.</translation>
     </message>
     <message>
         <source>Set one field of the settings over those of the source (%1, %2); repeat it for more fields.</source>
         <extracomment>%1 and %2 are the commands make and apply.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Feld der Einstellungen der Quelle überschreiben (%1, %2); für weitere Felder wiederholen.</translation>
     </message>
     <message>
         <source>The settings file whose settings a description changes (%1; by default the factory settings).</source>
         <extracomment>%1 is the command make.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei, deren Einstellungen eine Beschreibung ändert (%1; sonst die Werkseinstellungen).</translation>
     </message>
     <message>
         <source>Read each display back and report what %1 would change; send nothing.</source>
         <extracomment>%1 is the command apply.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Display zurücklesen und melden, was %1 ändern würde; nichts senden.</translation>
     </message>
     <message>
         <source>Print each field that %1 changes (or would change), before and after.</source>
         <extracomment>%1 is the command apply.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Feld ausgeben, das %1 ändert (oder ändern würde), vorher und nachher.</translation>
     </message>
     <message>
         <source>%1: try every serial port the system lists (asks first on a terminal).</source>
         <extracomment>%1 is the command find.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: alle seriellen Schnittstellen durchsuchen, die das System auflistet (fragt vorher am Terminal nach).</translation>
     </message>
     <message>
         <source>%1: try the ports without asking, for scripts.</source>
         <extracomment>%1 is the command &quot;find --all&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Ports ohne Rückfrage durchsuchen, für Skripte.</translation>
     </message>
     <message>
         <source>Speak %1 (%2, %3, %4 or %5) instead of the language of the system; JSON keys and outcome names stay as they are.</source>
         <extracomment>%1 is the word LANG of the syntax, %2 to %5 the codes of the languages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprache %1 (%2, %3, %4 oder %5) statt der Sprache des Systems verwenden; JSON-Schlüssel und Ergebnisnamen bleiben unverändert.</translation>
     </message>
     <message>
         <source>Usage: %1 %2 [%3] [options]</source>
         <extracomment>The help&apos;s usage line: %1 is the program, %2 and %3 the words COMMAND and FILE of the syntax; options are the options the help lists.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 %2 [%3] [Optionen]</translation>
     </message>
     <message>
         <source>no command given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Befehl angegeben.</translation>
     </message>
     <message>
         <source>unknown command %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Befehl %1.</translation>
     </message>
     <message>
         <source>%1 takes no argument %2.</source>
         <extracomment>%1 is the command, %2 the argument it does not take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet kein Argument %2.</translation>
     </message>
     <message>
         <source>%1 has no option %2.</source>
         <extracomment>%1 is the command, %2 the option it does not take, such as --output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Option %2.</translation>
     </message>
     <message>
         <source>%1 needs a file name.</source>
         <extracomment>%1 is the option --output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Dateinamen.</translation>
     </message>
     <message>
         <source>the line settings %1 are not understood: give the baud rate, parity, data bits and stop bits separated by commas, such as %2.</source>
         <extracomment>%1 is what the user gave, %2 an example of line settings, 9600,n,8,1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Leitungseinstellungen %1 sind unverständlich: Geben Sie Baudrate, Parität, Datenbits und Stoppbits durch Kommas getrennt an, etwa %2.</translation>
     </message>
 </context>
 <context>
@@ -397,25 +440,25 @@ that hold others.</source>
     <message>
         <source>Settings file %1</source>
         <extracomment>The first line of show, above the settings in plain words; %1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsdatei %1</translation>
     </message>
     <message>
         <source>%1: the settings read back could not be saved to %2 (%3). Any file that was there is unchanged; choose another folder or name and read back again.</source>
         <extracomment>%1 is the program, %2 the file, %3 why it could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die zurückgelesenen Einstellungen konnten nicht in %2 gespeichert werden (%3). Eine dort vorhandene Datei ist unverändert; wählen Sie einen anderen Ordner oder Namen und lesen Sie erneut zurück.</translation>
     </message>
     <message>
         <source>Saved the display&apos;s settings to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Displays in %1 gespeichert.</translation>
     </message>
     <message>
         <source>No serial adapter is listed by the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System listet keinen seriellen Adapter auf.</translation>
     </message>
     <message>
         <source>%1 to %2 name the computer&apos;s built-in ports %3 to %4.</source>
         <extracomment>%1 and %2 are the names Com 1 and Com 8 of the window&apos;s list, %3 and %4 the system&apos;s names of the same ports, such as /dev/ttyS0 and /dev/ttyS7.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2 bezeichnen die eingebauten Ports %3 bis %4 des Computers.</translation>
     </message>
 </context>
 <context>
@@ -423,12 +466,12 @@ that hold others.</source>
     <message>
         <source>USB %1</source>
         <extracomment>In the one line that tells serial adapters apart: %1 is the adapter&apos;s USB vendor and product id, such as 0403:6001.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>USB %1</translation>
     </message>
     <message>
         <source>serial %1</source>
         <extracomment>In the one line that tells serial adapters apart: %1 is the adapter&apos;s serial number (not a serial port), such as A50285BI.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr. %1</translation>
     </message>
 </context>
 <context>
@@ -436,96 +479,96 @@ that hold others.</source>
     <message>
         <source>at %1 a settings record</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought in the search for the display.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 ein Einstellungsdatensatz</translation>
     </message>
     <message>
         <source>at %1 no answer</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought in the search for the display.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 keine Antwort</translation>
     </message>
     <message>
         <source>at %1 1 byte, fewer than the %2 of a settings record</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: one byte where a settings record has %2 (127).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 1 Byte, weniger als die %2 eines Einstellungsdatensatzes</translation>
     </message>
     <message>
         <source>at %1 %2 bytes, fewer than the %3 of a settings record</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes where a settings record has %3 (127).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 %2 Bytes, weniger als die %3 eines Einstellungsdatensatzes</translation>
     </message>
     <message>
         <source>at %1 1 byte that are no settings record</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: one byte that is no settings record.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 1 Byte, das kein Einstellungsdatensatz ist</translation>
     </message>
     <message>
         <source>at %1 %2 bytes that are no settings record</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes that are no settings record.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 %2 Bytes, die kein Einstellungsdatensatz sind</translation>
     </message>
     <message>
         <source>at %1 bytes without end, as no display sends them</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: bytes that kept coming.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 Bytes ohne Ende, wie sie kein Display sendet</translation>
     </message>
     <message>
         <source>at %1 the port does not take this rate</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: the port refused that rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 nimmt der Port diese Baudrate nicht an</translation>
     </message>
     <message>
         <source>found</source>
         <extracomment>The verdict of the search for the display on one port: a display answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gefunden</translation>
     </message>
     <message>
         <source>no display</source>
         <extracomment>The verdict of the search for the display on one port: no display answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Display</translation>
     </message>
     <message>
         <source>busy</source>
         <extracomment>The verdict of the search for the display on one port: another program holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>belegt</translation>
     </message>
     <message>
         <source>cannot open</source>
         <extracomment>The verdict of the search for the display on one port: it would not open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht zu öffnen</translation>
     </message>
     <message>
         <source>failed</source>
         <extracomment>The verdict of the search for the display on one port: it failed during the search.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <source>stopped</source>
         <extracomment>The verdict of the search for the display on one port: the user stopped the search.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>a display at %1, welcome message 1 &quot;%2&quot;</source>
         <extracomment>%1 is the line rate the display answered at (9600,n,8,1), %2 the text of its first welcome message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ein Display mit %1, Begrüßungstext 1 "%2"</translation>
     </message>
     <message>
         <source>The search was stopped before a display answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche wurde abgebrochen, bevor ein Display antwortete.</translation>
     </message>
     <message>
         <source>%1: opening the port</source>
         <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Port wird geöffnet</translation>
     </message>
     <message>
         <source>%1: read request sent, waiting for an answer</source>
         <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Leseanfrage gesendet, warte auf Antwort</translation>
     </message>
     <message>
         <source>%1: answer coming in (%2 of %3 bytes)</source>
         <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1), %2 the bytes received so far of the %3 of a settings record.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Antwort kommt an (%2 von %3 Bytes)</translation>
     </message>
 </context>
 <context>
@@ -533,80 +576,80 @@ that hold others.</source>
     <message>
         <source>%1 sends the read request (the two bytes %2, which change nothing in a display) to these ports:</source>
         <extracomment>%1 is the command &quot;vez470 find --all&quot;, %2 the two bytes of the read request, &quot;27 238&quot;. The ports follow, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sendet die Leseanfrage (die zwei Bytes %2, die an einem Display nichts ändern) an diese Ports:</translation>
     </message>
     <message>
         <source>A device there that is no display (a receipt printer, a scanner, a modem) gets them too. Try these ports? %1</source>
         <extracomment>%1 is the answers, [y/N]: the user types y or yes (in every language) to try the ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auch ein Gerät dort, das kein Display ist (ein Bondrucker, ein Scanner, ein Modem), erhält sie. Diese Ports durchsuchen? %1</translation>
     </message>
     <message>
         <source>No display found on %1. Check that the display is connected and switched on.</source>
         <extracomment>%1 is a number of ports (&quot;3 ports&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Display an %1 gefunden. Prüfen Sie, ob das Display angeschlossen und eingeschaltet ist.</translation>
     </message>
     <message>
         <source>1 display</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Display</translation>
     </message>
     <message>
         <source>%1 displays</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Displays</translation>
     </message>
     <message>
         <source>Found %1 on %2:</source>
         <extracomment>%1 is a number of displays (&quot;2 displays&quot;), %2 a number of ports (&quot;3 ports&quot;). The displays follow, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 an %2 gefunden:</translation>
     </message>
     <message>
         <source>Talk to it with its port and line settings, for example: %1</source>
         <extracomment>%1 is a command such as &quot;vez470 read-back --port /dev/ttyUSB0 --line 19200,n,8,1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprechen Sie es mit seinem Port und seinen Leitungseinstellungen an, zum Beispiel: %1</translation>
     </message>
     <message>
         <source>%1: %2 tries every serial port the system lists, and a device there that is no display may take the read request amiss, so it asks first; here is no terminal to ask on. Add %3 to try them all, or name the ports with %4.</source>
         <extracomment>%1 is the program, %2, %3 and %4 the options --all, --yes and --port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 durchsucht alle seriellen Schnittstellen, die das System auflistet, und ein Gerät dort, das kein Display ist, könnte die Leseanfrage falsch auffassen; darum fragt es vorher nach, doch hier gibt es kein Terminal für die Rückfrage. Geben Sie %3 an, um alle zu durchsuchen, oder nennen Sie die Ports mit %4.</translation>
     </message>
     <message>
         <source>The system lists no serial port: nothing to try. Plug the USB serial adapter in, or name the port with %1.</source>
         <extracomment>%1 is the option --port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das System listet keine serielle Schnittstelle auf: nichts zu durchsuchen. Stecken Sie den USB-Seriell-Adapter ein oder nennen Sie den Port mit %1.</translation>
     </message>
     <message>
         <source>Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gesendet.</translation>
     </message>
 </context>
 <context>
     <name>MessageCharset</name>
     <message>
         <source>a space</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Leerzeichen</translation>
     </message>
     <message>
         <source>the letter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Buchstabe %1</translation>
     </message>
     <message>
         <source>the digit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ziffer %1</translation>
     </message>
     <message>
         <source>the sign %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zeichen %1</translation>
     </message>
     <message>
         <source>code 00, no character</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 00, kein Zeichen</translation>
     </message>
     <message>
         <source>control code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuercode %1</translation>
     </message>
     <message>
         <source>%1, code %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Code %2</translation>
     </message>
 </context>
 <context>
@@ -614,32 +657,32 @@ that hold others.</source>
     <message>
         <source>Download O.K ! Please restart !</source>
         <extracomment>The display took the new settings and must be restarted to use them. The tool&apos;s long-standing terse wording, as customers know it: keep it as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung OK! Bitte neu starten!</translation>
     </message>
     <message>
         <source>IRC check error ! Please retry again !</source>
         <extracomment>The display answered the download&apos;s request wrongly (IRC: the check of its answer), so nothing was sent. The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>IRC-Prüffehler! Bitte wiederholen!</translation>
     </message>
     <message>
         <source>Download Fail ! Please retry again !</source>
         <extracomment>The display did not answer the download. The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung fehlgeschlagen! Bitte wiederholen!</translation>
     </message>
     <message>
         <source>Upload O.K!</source>
         <extracomment>The settings were read back from the display (&quot;upload&quot;: from the display to the computer). The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurücklesen OK!</translation>
     </message>
     <message>
         <source>%1 can&apos;t be open !!</source>
         <extracomment>The display did not answer the read-back; %1 is the port as the user chose it (Com 1). The tool&apos;s long-standing terse wording: it says &quot;open&quot; where no answer came.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Display an %1 antwortet nicht!!</translation>
     </message>
     <message>
         <source>Receive Check bit Error !!</source>
         <extracomment>The display&apos;s answer to the read-back was short or wrong. The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsprüfung fehlgeschlagen!!</translation>
     </message>
 </context>
 <context>
@@ -647,95 +690,95 @@ that hold others.</source>
     <message>
         <source>%1 of %2 bytes</source>
         <extracomment>A port&apos;s live line: how far a download or read-back is (&quot;40 of 126 bytes&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Bytes</translation>
     </message>
     <message>
         <source>opening the port</source>
         <extracomment>A port&apos;s live line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Port wird geöffnet</translation>
     </message>
     <message>
         <source>download: waiting for the answer (%1)</source>
         <extracomment>A port&apos;s live line while the display answers a download&apos;s handshake: %1 is how far it is (&quot;10 of 10 bytes&quot;). download names the work, not the command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung: warte auf Antwort (%1)</translation>
     </message>
     <message>
         <source>download: %1</source>
         <extracomment>A port&apos;s live line: %1 is how far the download is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung: %1</translation>
     </message>
     <message>
         <source>downloaded; a second&apos;s pause before the read-back</source>
         <extracomment>A port&apos;s live line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>übertragen; eine Sekunde Pause vor dem Zurücklesen</translation>
     </message>
     <message>
         <source>read-back: waiting for the answer (%1)</source>
         <extracomment>A port&apos;s live line while the display answers a read request: %1 is how far it is (&quot;2 of 2 bytes&quot;). read-back names the work, not the command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurücklesen: warte auf Antwort (%1)</translation>
     </message>
     <message>
         <source>read-back: %1</source>
         <extracomment>A port&apos;s live line: %1 is how far the read-back is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurücklesen: %1</translation>
     </message>
     <message>
         <source>unchanged</source>
         <extracomment>A port&apos;s verdict, before its message: apply found the settings already there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unverändert</translation>
     </message>
     <message>
         <source>changed</source>
         <extracomment>A port&apos;s verdict, before its message: apply wrote the settings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geändert</translation>
     </message>
     <message>
         <source>would change</source>
         <extracomment>A port&apos;s verdict, before its message: apply --check found other settings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>würde ändern</translation>
     </message>
     <message>
         <source>DIFFERS</source>
         <extracomment>A port&apos;s verdict, before its message: the display holds other bytes than the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ABWEICHUNG</translation>
     </message>
     <message>
         <source>ok</source>
         <extracomment>A port&apos;s verdict, before its message. A port&apos;s verdict, before its message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>FAILED</source>
         <extracomment>A port&apos;s verdict, before its message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER</translation>
     </message>
     <message>
         <source>1 port</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Port</translation>
     </message>
     <message>
         <source>%1 ports</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ports</translation>
     </message>
     <message>
         <source>waiting to start</source>
         <extracomment>A port&apos;s live line before its work begins.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wartet auf Start</translation>
     </message>
     <message>
         <source>%1 more: %2 done, %3 waiting</source>
         <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 wait or run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 weitere: %2 fertig, %3 wartend</translation>
     </message>
     <message>
         <source>Summary: %1 of %2 succeeded.</source>
         <extracomment>%1 is a number, %2 a number of ports (&quot;3 ports&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung: %1 von %2 erfolgreich.</translation>
     </message>
     <message>
         <source>Summary: %1 of %2 succeeded, %3 failed:</source>
         <extracomment>%1 and %3 are numbers, %2 a number of ports (&quot;3 ports&quot;). The ports that failed follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung: %1 von %2 erfolgreich, %3 fehlgeschlagen:</translation>
     </message>
 </context>
 <context>
@@ -743,186 +786,186 @@ that hold others.</source>
     <message>
         <source>Check the port given with %1: &quot;%2&quot; lists the serial ports there are, or give the COM port of your USB serial adapter, such as %3 (%4).</source>
         <extracomment>%1 is the option --port, %2 the command &quot;vez470 ports&quot;, %3 a COM port such as COM3, %4 where Windows shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie den mit %1 angegebenen Port: "%2" listet die vorhandenen seriellen Schnittstellen auf, oder geben Sie den COM-Port Ihres USB-Seriell-Adapters an, etwa %3 (%4).</translation>
     </message>
     <message>
         <source>Check the port given with %1: &quot;%2&quot; lists the serial ports there are, or give the device name of your USB serial adapter, such as %3.</source>
         <extracomment>%1 is the option --port, %2 the command &quot;vez470 ports&quot;, %3 a device such as /dev/ttyUSB0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie den mit %1 angegebenen Port: "%2" listet die vorhandenen seriellen Schnittstellen auf, oder geben Sie den Gerätenamen Ihres USB-Seriell-Adapters an, etwa %3.</translation>
     </message>
     <message>
         <source>Check the port chosen in the Com Port Select box, or type the COM port of your USB serial adapter there, such as %1 (%2).</source>
         <extracomment>&quot;Com Port Select&quot; is the caption of the window&apos;s port list. %1 is a COM port such as COM3, %2 where Windows shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie den im Feld "COM-Port" gewählten Port, oder tippen Sie dort den COM-Port Ihres USB-Seriell-Adapters ein, etwa %1 (%2).</translation>
     </message>
     <message>
         <source>Check the port chosen in the Com Port Select box, or type the device name of your USB serial adapter there, such as %1.</source>
         <extracomment>&quot;Com Port Select&quot; is the caption of the window&apos;s port list. %1 is a device such as /dev/ttyUSB0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie den im Feld "COM-Port" gewählten Port, oder tippen Sie dort den Gerätenamen Ihres USB-Seriell-Adapters ein, etwa %1.</translation>
     </message>
     <message>
         <source>(The system reported: %1.)</source>
         <extracomment>%1 is the serial driver&apos;s own description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Das System meldete: %1.)</translation>
     </message>
     <message>
         <source>No USB serial adapter is plugged in now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit ist kein USB-Seriell-Adapter eingesteckt.</translation>
     </message>
     <message>
         <source>Serial ports there are now: %1.</source>
         <extracomment>%1 lists the devices, separated by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit vorhandene serielle Schnittstellen: %1.</translation>
     </message>
     <message>
         <source>The serial port %1 is held by %2 (process %3), which probes USB serial adapters for modems.</source>
         <extracomment>%2 is ModemManager, %3 its process id.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle %1 ist von %2 (Prozess %3) belegt, das USB-Seriell-Adapter auf Modems prüft.</translation>
     </message>
     <message>
         <source>The serial port %1 is in use, most likely by %2, which is running and probes USB serial adapters for modems for some seconds after they are plugged in.</source>
         <extracomment>%2 is ModemManager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle %1 ist belegt, wahrscheinlich von %2, das läuft und USB-Seriell-Adapter nach dem Einstecken einige Sekunden lang auf Modems prüft.</translation>
     </message>
     <message>
         <source>The USB serial adapter %1 is not there: it seems to be unplugged. Plug it in, or give another port with %2 (&quot;%3&quot; lists them).</source>
         <extracomment>%2 is the option --port, %3 the command &quot;vez470 ports&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der USB-Seriell-Adapter %1 ist nicht vorhanden: Er ist offenbar nicht eingesteckt. Stecken Sie ihn ein oder geben Sie mit %2 einen anderen Port an ("%3" listet sie auf).</translation>
     </message>
     <message>
         <source>The USB serial adapter %1 is not there: it seems to be unplugged. Plug it in, or choose another port in the Com Port Select box.</source>
         <extracomment>&quot;Com Port Select&quot; is the caption of the window&apos;s port list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der USB-Seriell-Adapter %1 ist nicht vorhanden: Er ist offenbar nicht eingesteckt. Stecken Sie ihn ein oder wählen Sie im Feld "COM-Port" einen anderen Port.</translation>
     </message>
     <message>
         <source>&lt;application id&gt;</source>
         <extracomment>Stands in for the Flatpak application id in a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Anwendungs-ID&gt;</translation>
     </message>
     <message>
         <source>The serial port %1 cannot be used from inside the %2 sandbox this program runs in. Allow it to use devices: run &quot;%3&quot;, then start the program again.</source>
         <extracomment>%2 is Flatpak, %3 a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle %1 ist aus der %2-Sandbox, in der dieses Programm läuft, nicht nutzbar. Erlauben Sie ihm den Zugriff auf Geräte: Führen Sie "%3" aus und starten Sie das Programm dann neu.</translation>
     </message>
     <message>
         <source>The serial port %1 cannot be used from inside the %2 sandbox this program runs in. Allow it to use USB serial adapters: run &quot;%3&quot;, then start the program again.</source>
         <extracomment>%2 is Snap, %3 a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle %1 ist aus der %2-Sandbox, in der dieses Programm läuft, nicht nutzbar. Erlauben Sie ihm den Zugriff auf USB-Seriell-Adapter: Führen Sie "%3" aus und starten Sie das Programm dann neu.</translation>
     </message>
     <message>
         <source>The serial port %1 is not there. This program runs in a container, which sees only the devices passed in to it: plug the adapter in, and start the container with &quot;%2&quot;.</source>
         <extracomment>%2 is an option of the container&apos;s start command, such as --device=/dev/ttyUSB0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle %1 ist nicht vorhanden. Dieses Programm läuft in einem Container, der nur die ihm übergebenen Geräte sieht: Stecken Sie den Adapter ein und starten Sie den Container mit "%2".</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1: it belongs to the group %2 (%3), and your user %4 is not a member of it. Run &quot;%5&quot;, then log out and in again.</source>
         <extracomment>%2 is the device&apos;s group, %3 its access rights as ls shows them (crw-rw----), %4 the user&apos;s login name, %5 a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen die serielle Schnittstelle %1 nicht benutzen: Sie gehört der Gruppe %2 (%3), und Ihr Benutzer %4 ist nicht Mitglied dieser Gruppe. Führen Sie "%5" aus, melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1 yet: your user %2 was added to its group %3 after this login session began. Log out and in again (or restart the computer), then try again.</source>
         <extracomment>%2 is the user&apos;s login name, %3 the device&apos;s group.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen die serielle Schnittstelle %1 noch nicht benutzen: Ihr Benutzer %2 wurde erst nach Beginn dieser Sitzung zu ihrer Gruppe %3 hinzugefügt. Melden Sie sich ab und wieder an (oder starten Sie den Computer neu) und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1: it belongs to %2:%3 (%4), which gives no group the right to use it. Ask the administrator for a udev rule such as %5 in %6, then plug the adapter in again.</source>
         <extracomment>%2:%3 are the device&apos;s owning user and group, %4 its access rights as ls shows them (crw-------), %5 a udev rule, %6 the folder of udev rules.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen die serielle Schnittstelle %1 nicht benutzen: Sie gehört %2:%3 (%4), womit keine Gruppe sie benutzen darf. Bitten Sie den Administrator um eine udev-Regel wie %5 in %6 und stecken Sie den Adapter dann neu ein.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1, although your user %2 is a member of its group %3 (%4): something else refuses it, such as an access control list or a security module.</source>
         <extracomment>%2 is the user&apos;s login name, %3 the device&apos;s group, %4 its access rights as ls shows them (crw-rw----).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen die serielle Schnittstelle %1 nicht benutzen, obwohl Ihr Benutzer %2 Mitglied ihrer Gruppe %3 ist (%4): Etwas anderes verweigert den Zugriff, etwa eine Zugriffssteuerungsliste (ACL) oder ein Sicherheitsmodul.</translation>
     </message>
     <message>
         <source>Ask the computer&apos;s administrator for access to the port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitten Sie den Administrator des Computers um Zugriff auf den Port.</translation>
     </message>
     <message>
         <source>The serial port %1 is in use by another program: %2 (process %3) holds it. Close that program and try again.</source>
         <extracomment>%2 is the name of the program, %3 its process id.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle %1 wird von einem anderen Programm benutzt: %2 (Prozess %3) belegt sie. Beenden Sie dieses Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>To make it leave this adapter alone, put the line %1 into %2, run &quot;%3&quot;, then plug the adapter in again.</source>
         <extracomment>%1 is a udev rule, %2 the file for it, %3 a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Damit es diesen Adapter in Ruhe lässt, schreiben Sie die Zeile %1 in %2, führen Sie "%3" aus und stecken Sie den Adapter dann neu ein.</translation>
     </message>
     <message>
         <source>The USB serial adapter %1%2 is claimed by %3, the braille display service, which takes adapters of this kind for itself. If no braille display is used on this computer, run &quot;%4&quot; and &quot;%5&quot; (or remove the %6 package), then plug the adapter in again.</source>
         <extracomment>%2 is empty or the adapter&apos;s USB ids in brackets, with a blank before them: &quot; (USB 1a86:7523)&quot;. %3 is brltty, %4 and %5 commands to run, %6 the package.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der USB-Seriell-Adapter %1%2 wird von %3 beansprucht, dem Dienst für Braillezeilen, der Adapter dieser Art für sich nimmt. Wenn an diesem Computer keine Braillezeile benutzt wird, führen Sie "%4" und "%5" aus (oder entfernen Sie das Paket %6) und stecken Sie den Adapter dann neu ein.</translation>
     </message>
     <message>
         <source>No serial port is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine serielle Schnittstelle gewählt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a serial port.</source>
         <extracomment>%1 is the port as the user gave it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" ist keine serielle Schnittstelle.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a serial port. Choose %2 to %3 in the Com Port Select box, or type the COM port of your USB serial adapter there, such as %4 (%5).</source>
         <extracomment>%1 is the port as the user typed it; %2 and %3 are entries of the window&apos;s port list (Com 1, Com 8); &quot;Com Port Select&quot; is the caption of that list. %4 is a COM port such as COM3, %5 where Windows shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" ist keine serielle Schnittstelle. Wählen Sie im Feld "COM-Port" %2 bis %3, oder tippen Sie dort den COM-Port Ihres USB-Seriell-Adapters ein, etwa %4 (%5).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a serial port. Choose %2 to %3 in the Com Port Select box, or type the device name of your USB serial adapter there, such as %4.</source>
         <extracomment>%1 is the port as the user typed it; %2 and %3 are entries of the window&apos;s port list (Com 1, Com 8); &quot;Com Port Select&quot; is the caption of that list. %4 is a device such as /dev/ttyUSB0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" ist keine serielle Schnittstelle. Wählen Sie im Feld "COM-Port" %2 bis %3, oder tippen Sie dort den Gerätenamen Ihres USB-Seriell-Adapters ein, etwa %4.</translation>
     </message>
     <message>
         <source>The line settings &quot;%1&quot; are not understood. Type the baud rate, parity, data bits and stop bits separated by commas, for example &quot;%2&quot;.</source>
         <extracomment>%1 is the line settings as the user typed them, %2 an example of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Leitungseinstellungen "%1" sind unverständlich. Geben Sie Baudrate, Parität, Datenbits und Stoppbits durch Kommas getrennt ein, zum Beispiel "%2".</translation>
     </message>
     <message>
         <source>The serial port %1 does not exist on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle %1 gibt es auf diesem Computer nicht.</translation>
     </message>
     <message>
         <source>If it is a USB adapter, it must be plugged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falls es ein USB-Adapter ist, muss er eingesteckt sein.</translation>
     </message>
     <message>
         <source>The serial port %1 is in use by another program. Close the other program, for example a terminal program, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle %1 wird von einem anderen Programm benutzt. Beenden Sie das andere Programm, zum Beispiel ein Terminalprogramm, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>%1 may also hold a USB serial adapter: stop it, or tell it to leave the adapter alone.</source>
         <extracomment>%1 is ModemManager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auch %1 kann einen USB-Seriell-Adapter belegen: Beenden Sie es oder weisen Sie es an, den Adapter in Ruhe zu lassen.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1. Your user must be a member of the %2 group: run &quot;%3&quot;, then log out and in again.</source>
         <extracomment>%2 is the group of serial devices (dialout), %3 a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen die serielle Schnittstelle %1 nicht benutzen. Ihr Benutzer muss Mitglied der Gruppe %2 sein: Führen Sie "%3" aus, melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1. Ask the computer&apos;s administrator for access to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen die serielle Schnittstelle %1 nicht benutzen. Bitten Sie den Administrator des Computers um Zugriff darauf.</translation>
     </message>
     <message>
         <source>The serial port %1 does not accept the line settings &quot;%2&quot;. Choose settings that the port supports, such as &quot;%3&quot;.</source>
         <extracomment>%2 is the line settings as the user chose them, %3 an example of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle %1 nimmt die Leitungseinstellungen "%2" nicht an. Wählen Sie Einstellungen, die sie unterstützt, etwa "%3".</translation>
     </message>
     <message>
         <source>The serial port %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Check the port and the adapter, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie den Port und den Adapter und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The serial port %1 could not send within a second, so the transfer was stopped. Check the cable and that the display is switched on, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle %1 konnte nicht innerhalb einer Sekunde senden, daher wurde der Vorgang abgebrochen. Prüfen Sie das Kabel und ob das Display eingeschaltet ist, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>The connection on the serial port %1 was lost during the transfer. Check the cable, the USB adapter and the display&apos;s power, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung über die serielle Schnittstelle %1 ging während des Vorgangs verloren. Prüfen Sie das Kabel, den USB-Adapter und die Stromversorgung des Displays und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -930,104 +973,104 @@ that hold others.</source>
     <message>
         <source>Device Manager lists it under Ports (COM &amp; LPT)</source>
         <extracomment>Where Windows shows a USB serial adapter&apos;s COM port. &quot;Device Manager&quot; and &quot;Ports (COM &amp; LPT)&quot; are Windows&apos;s own names: use the names that Windows shows in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Geräte-Manager zeigt ihn unter Anschlüsse (COM &amp; LPT)</translation>
     </message>
 </context>
 <context>
     <name>PortRun</name>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <source>&quot;%1&quot; also tries the display&apos;s other line rate.</source>
         <extracomment>After a message that the display did not answer: %1 is a command such as &quot;vez470 find --port /dev/ttyUSB0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" probiert auch die andere Baudrate des Displays aus.</translation>
     </message>
     <message>
         <source>The read-back to verify it failed: %1</source>
         <extracomment>After the download&apos;s message: %1 is why the read-back failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Zurücklesen zur Prüfung ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>The display holds the file&apos;s %1 bytes exactly.</source>
         <extracomment>After the window&apos;s message for a read-back: %1 is the number of bytes, 126.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Display enthält genau die %1 Bytes der Datei.</translation>
     </message>
     <message>
         <source>The display differs from the file in %1.</source>
         <extracomment>After the window&apos;s message for a read-back: %1 is a number of bytes (&quot;3 bytes&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Display weicht in %1 von der Datei ab.</translation>
     </message>
     <message>
         <source>%1 The display holds the file&apos;s %2 bytes already; nothing was sent.</source>
         <extracomment>%1 is the window&apos;s message after a read-back, Upload O.K!; %2 the number of bytes, 126.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Das Display enthält die %2 Bytes der Datei bereits; es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>%1 The display holds other settings; %2 would change %3. Nothing was sent.</source>
         <extracomment>%1 is the window&apos;s message after a read-back, Upload O.K!; %2 the command apply, %3 the names of the settings description&apos;s fields, such as character-type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Das Display enthält andere Einstellungen; %2 würde %3 ändern. Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Changed: %1.</source>
         <extracomment>At the end of apply&apos;s message: %1 is the names of the settings description&apos;s fields that apply changed, such as character-type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geändert: %1.</translation>
     </message>
 </context>
 <context>
     <name>PreviewCells</name>
     <message>
         <source>User Defined Character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniertes Zeichen %1</translation>
     </message>
     <message>
         <source>Position %1 (line %2, column %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1 (Zeile %2, Spalte %3)</translation>
     </message>
     <message>
         <source>Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1</translation>
     </message>
     <message>
         <source>, code %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>, Code %1: </translation>
     </message>
     <message>
         <source>%1 chooses a whole code page; codes 20 to 7E are assumed to look as in USA/Europe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wählt eine ganze Codepage; für die Codes 20 bis 7E wird das Aussehen von USA/Europe angenommen.</translation>
     </message>
     <message>
         <source>%1, a national character of %2 (USA/Europe shows %3 here)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ein nationales Zeichen von %2 (USA/Europe zeigt hier %3)</translation>
     </message>
     <message>
         <source>not shown: what the display draws for this code depends on its character table</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht dargestellt: Was das Display für diesen Code zeigt, hängt von seiner Zeichentabelle ab</translation>
     </message>
     <message>
         <source>[not shown: %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[nicht dargestellt: %1]</translation>
     </message>
     <message>
         <source>&lt;&lt; or &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; oder &gt;&gt;</translation>
     </message>
     <message>
         <source>type its code, then press %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie seinen Code ein und drücken Sie dann %1</translation>
     </message>
     <message>
         <source>press %1</source>
-        <translation type="unfinished"></translation>
+        <translation>drücken Sie %1</translation>
     </message>
     <message>
         <source>%1 is not stored yet: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist noch nicht übernommen: %2</translation>
     </message>
 </context>
 <context>
@@ -1035,90 +1078,90 @@ that hold others.</source>
     <message>
         <source>display baud rate</source>
         <extracomment>The name of a setting, as show and the differences of a read-back write it; show writes it with a capital letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Display-Baudrate</translation>
     </message>
     <message>
         <source>character type</source>
         <extracomment>The name of a setting (the display&apos;s character set).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichensatz</translation>
     </message>
     <message>
         <source>command mode</source>
         <extracomment>The name of a setting (the commands the display understands).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Befehlsmodus</translation>
     </message>
     <message>
         <source>passthru mode</source>
         <extracomment>The name of a setting (what the display passes on to a device behind it).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passthru-Modus</translation>
     </message>
     <message>
         <source>welcome message 1</source>
         <extracomment>The name of the display&apos;s first welcome text, as show and the differences write it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Begrüßungstext 1</translation>
     </message>
     <message>
         <source>welcome message 2</source>
         <extracomment>The name of the display&apos;s second welcome text, as show and the differences write it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Begrüßungstext 2</translation>
     </message>
     <message>
         <source>%1 (no entry of its list)</source>
         <extracomment>A setting&apos;s value that is no entry of the setting&apos;s list: %1 is the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kein Eintrag der Liste)</translation>
     </message>
     <message>
         <source>%1, position %2</source>
         <extracomment>A byte of a welcome message: %1 is the message (&quot;welcome message 1&quot;), %2 the position of the character in it, from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Position %2</translation>
     </message>
     <message>
         <source>user-defined character %1, code</source>
         <extracomment>The byte that holds the code of user-defined character %1 (1 to 9).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>benutzerdefiniertes Zeichen %1, Code</translation>
     </message>
     <message>
         <source>user-defined character %1, column %2</source>
         <extracomment>A byte of the picture of user-defined character %1 (1 to 9): its column %2 of dots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>benutzerdefiniertes Zeichen %1, Spalte %2</translation>
     </message>
     <message>
         <source>reserved byte at file offset %1</source>
         <extracomment>A byte that the display does not use: %1 is its place in a settings file, from 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>reserviertes Byte an Datei-Offset %1</translation>
     </message>
     <message>
         <source>User-defined characters: none has a code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Zeichen: Keines hat einen Code.</translation>
     </message>
     <message>
         <source>User-defined characters (slot: code):</source>
         <extracomment>Above the pictures of the user-defined characters, each headed &quot;3: 41 &apos;A&apos;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Zeichen (Nummer: Code):</translation>
     </message>
     <message>
         <source>offset %1: %2</source>
         <extracomment>A reserved byte that is not zero: %1 is its place in a settings file, %2 its value in hex.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Offset %1: %2</translation>
     </message>
     <message>
         <source>Reserved bytes: all zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservierte Bytes: alle null.</translation>
     </message>
     <message>
         <source>Reserved bytes that are not zero (file offset: value): %1</source>
         <extracomment>%1 is the reserved bytes, such as &quot;offset 125: 7F, offset 126: 01&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reservierte Bytes ungleich null (Datei-Offset: Wert): %1</translation>
     </message>
     <message>
         <source>%1: file %2, display %3</source>
         <extracomment>A byte in which the display differs from the file: %1 is where it is (&quot;welcome message 1, position 5&quot;), %2 the file&apos;s value and %3 the display&apos;s (&quot;41 &apos;A&apos;&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Datei %2, Display %3</translation>
     </message>
     <message>
         <source>its %1 is %2, which is no entry of its list (0 to %3)</source>
         <extracomment>Why a file is no settings file: %1 is a setting (&quot;character type&quot;), %2 its value, %3 the last position of its list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellung %1 hat den Wert %2, der kein Eintrag ihrer Liste ist (0 bis %3)</translation>
     </message>
 </context>
 <context>
@@ -1126,7 +1169,7 @@ that hold others.</source>
     <message>
         <source>the port is not open</source>
         <extracomment>Stands in for the serial driver&apos;s own words about a failure, where the driver gave none: a byte was to be sent on a port that is not open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Port ist nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -1134,146 +1177,146 @@ that hold others.</source>
     <message>
         <source>it holds %1 characters, but its line holds 20</source>
         <extracomment>Why welcome message 1 is refused: it is longer than the display&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeichen, aber die Zeile fasst nur 20</translation>
     </message>
     <message>
         <source>it holds %1 bytes, but its line holds 20</source>
         <extracomment>Why welcome message 1, given as hex, is refused: it is longer than the display&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes, aber die Zeile fasst nur 20</translation>
     </message>
     <message>
         <source>it holds %1 characters, but its two lines hold 40</source>
         <extracomment>Why welcome message 2 is refused: it is longer than the display&apos;s two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeichen, aber die zwei Zeilen fassen nur 40</translation>
     </message>
     <message>
         <source>it holds %1 bytes, but its two lines hold 40</source>
         <extracomment>Why welcome message 2, given as hex, is refused: it is longer than the display&apos;s two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes, aber die zwei Zeilen fassen nur 40</translation>
     </message>
     <message>
         <source>wants text, such as %1</source>
         <extracomment>Why a field is refused: it must be a JSON string. %1 is an example value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erwartet Text, etwa %1</translation>
     </message>
     <message>
         <source>wants an entry of its list as text, such as &quot;%1&quot;, or its position, 0 to %2</source>
         <extracomment>Why a list field is refused: %1 is an entry of its list (kept in English), %2 the last position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erwartet einen Eintrag der Liste als Text, etwa "%1", oder seine Position, 0 bis %2</translation>
     </message>
     <message>
         <source>%1 is no entry of its list; give one of %2, or a position, 0 to %3</source>
         <extracomment>Why a list field is refused: %1 is the value given, %2 the list&apos;s entries (kept in English), %3 the last position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Eintrag der Liste; geben Sie einen von %2 an oder eine Position, 0 bis %3</translation>
     </message>
     <message>
         <source>the character %1 at position %2 is not in the message character set, Latin-1 (control codes as \u00XX)</source>
         <extracomment>Why a welcome message is refused: %1 is the character, such as &quot;€&quot; (U+20AC), %2 its position in the message. The escape after &quot;control codes as&quot; is how a description writes a control code: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Zeichen %1 an Position %2 gehört nicht zum Zeichensatz der Begrüßungstexte, Latin-1 (Steuercodes als \u00XX)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not hex: give each byte as two hex digits, 00 to FF</source>
         <extracomment>Why a welcome message given as hex is refused; %1 is the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" ist nicht hexadezimal: Geben Sie jedes Byte als zwei Hexziffern an, 00 bis FF</translation>
     </message>
     <message>
         <source>it has an odd number of hex digits (%1): give two for each byte</source>
         <extracomment>Why a welcome message given as hex is refused; %1 is the number of hex digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ungerade Anzahl von Hexziffern (%1): Geben Sie zwei je Byte an</translation>
     </message>
     <message>
         <source>wants the character code as two hex digits, 20 to 7E, such as &quot;41&quot;</source>
         <extracomment>Why the code of a user-defined character is refused: it must be a JSON string of two hex digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erwartet den Zeichencode als zwei Hexziffern, 20 bis 7E, etwa "41"</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not hex: give two hex digits, 20 to 7E</source>
         <extracomment>Why the code of a user-defined character is refused; %1 is the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" ist nicht hexadezimal: Geben Sie zwei Hexziffern an, 20 bis 7E</translation>
     </message>
     <message>
         <source>%1 is outside 20 to 7E, the codes that a user-defined character can have</source>
         <extracomment>Why the code of a user-defined character is refused; %1 is the code given, in hex.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt außerhalb von 20 bis 7E, den Codes, die ein benutzerdefiniertes Zeichen haben kann</translation>
     </message>
     <message>
         <source>wants seven rows, top to bottom, each five of &quot;%1&quot; (lit) and &quot;%2&quot; (unlit), such as %3</source>
         <extracomment>Why the dots of a user-defined character are refused. %1 and %2 are the characters for a lit and an unlit dot (# and .), %3 an example in JSON.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erwartet sieben Zeilen von oben nach unten, jede aus fünf "%1" (an) und "%2" (aus), etwa %3</translation>
     </message>
     <message>
         <source>row %1, %2, is not five of &quot;%3&quot; (lit) and &quot;%4&quot; (unlit)</source>
         <extracomment>Why the dots of a user-defined character are refused: %1 is the row&apos;s number, %2 the row as given, %3 and %4 the characters for a lit and an unlit dot (# and .).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, %2, besteht nicht aus fünf "%3" (an) und "%4" (aus)</translation>
     </message>
     <message>
         <source>wants {&quot;%1&quot;: &quot;41&quot;, &quot;%2&quot;: [seven rows of five dots]}, or %3 for none</source>
         <extracomment>Why a user-defined character is refused. %1 and %2 are the JSON keys code and rows, %3 the JSON null.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erwartet {"%1": "41", "%2": [sieben Zeilen aus je fünf Punkten]} oder %3 für keines</translation>
     </message>
     <message>
         <source>no such part of a user-defined character; give %1 and %2</source>
         <extracomment>Why a part of a user-defined character is refused. %1 and %2 are the JSON keys code and rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Bestandteil eines benutzerdefinierten Zeichens; geben Sie %1 und %2 an</translation>
     </message>
     <message>
         <source>give either %1 or %2 and %3, not both</source>
         <extracomment>Why a user-defined character is refused. %1, %2 and %3 are the JSON keys hex, code and rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie entweder %1 oder %2 und %3 an, nicht beides</translation>
     </message>
     <message>
         <source>wants the six bytes as stored, the code and five columns, as hex: &quot;41 7E 09 09 09 7E&quot;</source>
         <extracomment>Why the bytes of a user-defined character are refused: they must be the character code and the five columns of dots, as hex.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erwartet die sechs Bytes wie gespeichert, den Code und fünf Spalten, als Hex: "41 7E 09 09 09 7E"</translation>
     </message>
     <message>
         <source>missing</source>
         <extracomment>After the name of a part of a user-defined character: it is not given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fehlt</translation>
     </message>
     <message>
         <source>wants the reserved bytes by file offset, such as {&quot;122&quot;: &quot;FF&quot;}</source>
         <extracomment>Why the reserved bytes are refused: they are given as a JSON object of the file offsets and the bytes in hex.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erwartet die reservierten Bytes nach Datei-Offset, etwa {"122": "FF"}</translation>
     </message>
     <message>
         <source>no reserved byte has this file offset; those are %1</source>
         <extracomment>%1 lists the file offsets of the reserved bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein reserviertes Byte hat diesen Datei-Offset; die Offsets sind %1</translation>
     </message>
     <message>
         <source>wants the byte as two hex digits, such as &quot;FF&quot;</source>
         <extracomment>Why a reserved byte is refused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erwartet das Byte als zwei Hexziffern, etwa "FF"</translation>
     </message>
     <message>
         <source>no such field in a settings description; the fields are %1, %2 to %3, the hex forms %4 and %5, and %6</source>
         <extracomment>%1 lists field names; %2 to %3 name the fields of the user-defined characters (user-defined-character-1 to -9); %4 and %5 are the hex forms of the messages, %6 the field of the reserved bytes. The names stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein solches Feld in einer Einstellungsbeschreibung; die Felder sind %1, %2 bis %3, die Hex-Formen %4 und %5 sowie %6</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the name of a field of a settings description, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>give either %1 or %2, not both</source>
         <extracomment>%1 and %2 are the names of the two forms of a welcome message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie entweder %1 oder %2 an, nicht beides</translation>
     </message>
     <message>
         <source>it is not JSON: %1 at byte %2</source>
         <extracomment>%1 is the JSON reader&apos;s own words, %2 where it stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein gültiges JSON: %1 bei Byte %2</translation>
     </message>
     <message>
         <source>a settings description is a JSON object, { ... }, of fields</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Einstellungsbeschreibung ist ein JSON-Objekt aus Feldern, { ... }</translation>
     </message>
     <message>
         <source>the value %1 is not JSON</source>
         <extracomment>%1 is the value given on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Wert %1 ist kein JSON</translation>
     </message>
 </context>
 <context>
@@ -1281,7 +1324,7 @@ that hold others.</source>
     <message>
         <source>the file holds %1 bytes, a settings file holds %2</source>
         <extracomment>Why a file was refused as a settings file: it is too short. %2 is 126.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält %1 Bytes, eine Einstellungsdatei enthält %2</translation>
     </message>
 </context>
 <context>
@@ -1289,29 +1332,29 @@ that hold others.</source>
     <message>
         <source>cannot use the settings description %1: %2.</source>
         <extracomment>%1 is the file of the settings description, %2 why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsbeschreibung %1 ist nicht verwendbar: %2.</translation>
     </message>
     <message>
         <source>%1 is no settings description: it is larger than 1 MiB.</source>
         <extracomment>%1 is the file the user gave as a settings description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Einstellungsbeschreibung: Sie ist größer als 1 MiB.</translation>
     </message>
     <message>
         <source>cannot use the settings file %1: %2.</source>
         <extracomment>%1 is the settings file, %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 ist nicht verwendbar: %2.</translation>
     </message>
     <message>
         <source>%1 is not a settings file: %2.</source>
         <extracomment>%1 is the file, %2 why its bytes are no settings, such as &quot;its character type is 16, which is no entry of its list (0 to 15)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Einstellungsdatei: %2.</translation>
     </message>
 </context>
 <context>
     <name>WindowFont</name>
     <message>
         <source>Neither %1 nor %2 is installed, so captions use %3 and may be wider; install the package %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weder %1 noch %2 ist installiert, daher verwenden die Beschriftungen %3 und können breiter sein; installieren Sie das Paket %4.</translation>
     </message>
 </context>
 <context>
@@ -1334,333 +1377,352 @@ The window needs a desktop session (DISPLAY or WAYLAND_DISPLAY set); Qt&apos;s o
 options, such as -platform and -style, are taken too. To set up many displays
 from a script, without the window, use vez470.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: vez470-setup [Optionen]
+Öffnet das Fenster des Einrichtungsprogramms für das Kundendisplay VEZ-470:
+Zeichensatz, Befehlsmodus, Baudrate und Passthru-Modus wählen, die zwei
+Begrüßungstexte und bis zu neun benutzerdefinierte Zeichen bearbeiten, sie
+über eine serielle Schnittstelle ins Display übertragen, zurücklesen oder in
+.vfd-Einstellungsdateien aufbewahren.
+
+Optionen:
+  -h, --help         Diese Hilfe anzeigen und beenden.
+  -v, --version      Die Version anzeigen und beenden.
+  --language LANG    Sprache LANG (de, en, es oder fr) statt der Sprache des
+                     Desktops verwenden.
+
+Das Fenster braucht eine Desktop-Sitzung (DISPLAY oder WAYLAND_DISPLAY
+gesetzt); Qts eigene Optionen wie -platform und -style werden ebenfalls
+angenommen. Um viele Displays per Skript ohne das Fenster einzurichten,
+verwenden Sie vez470.
+</translation>
     </message>
     <message>
         <source>vez470-setup: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vez470-setup: Es gibt keinen Bildschirm, auf dem sich das Fenster öffnen lässt (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie das Programm in einer Desktop-Sitzung.
+</translation>
     </message>
     <message>
         <source>vez470-setup: there is no translation into &quot;%1&quot;; the languages are %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vez470-setup: Es gibt keine Übersetzung für "%1"; verfügbar sind %2.
+</translation>
     </message>
 </context>
 <context>
     <name>vez::CharacterEditor</name>
     <message>
         <source>User Defined Character  1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniertes Zeichen  1</translation>
     </message>
     <message>
         <source>Store this character, show the previous one</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Zeichen übernehmen, das vorige anzeigen</translation>
     </message>
     <message>
         <source>Character code in hex, 20 to 7E</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichencode hexadezimal, 20 bis 7E</translation>
     </message>
     <message>
         <source>(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Hex)</translation>
     </message>
     <message>
         <source>Store this character, show the next one</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Zeichen übernehmen, das nächste anzeigen</translation>
     </message>
     <message>
         <source>Dot, column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt, Spalte %1, Zeile %2</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Range : 0x20~0x7E</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich: 0x20~0x7E</translation>
     </message>
     <message>
         <source>Max Characters = 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Zeichen = 9</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
 </context>
 <context>
     <name>vez::DisplayPreview</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
     <name>vez::FindDisplayDialog</name>
     <message>
         <source>The search sends the read request, which changes nothing in a display, to each ticked port at %1, and shows what answers. A device that is no display (a receipt printer, a scanner, a modem) gets these two bytes too: tick only the ports where the display may be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche sendet die Leseanfrage, die an einem Display nichts ändert, mit %1 an jeden angekreuzten Port und zeigt, was antwortet. Auch ein Gerät, das kein Display ist (ein Bondrucker, ein Scanner, ein Modem), erhält diese zwei Bytes: Kreuzen Sie nur die Ports an, an denen das Display sein kann.</translation>
     </message>
     <message>
         <source>Ports to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu durchsuchende Ports</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>What it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Chosen port</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählter Port</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnis</translation>
     </message>
     <message>
         <source>The system lists no serial port. Plug the USB serial adapter in, or type the device into Com Port Select.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System listet keine serielle Schnittstelle auf. Stecken Sie den USB-Seriell-Adapter ein oder tippen Sie das Gerät im Feld "COM-Port" ein.</translation>
     </message>
     <message>
         <source>Tick the ports to search and press Search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie die zu durchsuchenden Ports an und klicken Sie auf "Suchen".</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;bernehmen</translation>
     </message>
     <message>
         <source>Not searched</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht durchsucht</translation>
     </message>
     <message>
         <source>Waiting to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf Start</translation>
     </message>
     <message>
         <source>No port is ticked: tick the ports to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Port angekreuzt: Kreuzen Sie die zu durchsuchenden Ports an.</translation>
     </message>
     <message>
         <source>Searching 1 port…</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuche 1 Port…</translation>
     </message>
     <message>
         <source>Searching %1 ports…</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuche %1 Ports…</translation>
     </message>
     <message>
         <source>No display answered. Check that it is connected and switched on, and tick the port it is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Display hat geantwortet. Prüfen Sie, ob es angeschlossen und eingeschaltet ist, und kreuzen Sie den Port an, an dem es hängt.</translation>
     </message>
     <message>
         <source>Found 1 display</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Display gefunden</translation>
     </message>
     <message>
         <source>Found %1 displays</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Displays gefunden</translation>
     </message>
     <message>
         <source>Found at %1: &quot;%2&quot;</source>
         <extracomment>In the result column: the line settings and welcome message 1 of the display found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden mit %1: "%2"</translation>
     </message>
     <message>
         <source>Find the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display suchen</translation>
     </message>
     <message>
         <source> and then at </source>
         <extracomment>Between two line settings: &quot;9600,n,8,1 and then at 19200,n,8,1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> und dann mit </translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <extracomment>A port where a display was found, and its line settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit %2</translation>
     </message>
     <message>
         <source>%1: %2. Choose one and press Use to take its port and line settings.</source>
         <extracomment>%1 &quot;Found 2 displays&quot;, %2 the ports with their line settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. Wählen Sie eines und klicken Sie auf "Übernehmen", um seinen Port und seine Leitungseinstellungen zu übernehmen.</translation>
     </message>
 </context>
 <context>
     <name>vez::Form1</name>
     <message>
         <source>Command Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlseinstellungen</translation>
     </message>
     <message>
         <source>Welcome Msg</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrüßungstext</translation>
     </message>
     <message>
         <source>User Defined Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Zeichen</translation>
     </message>
     <message>
         <source>Interface Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <source>Com Port Select :</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port:</translation>
     </message>
     <message>
         <source>Buad Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate:</translation>
     </message>
     <message>
         <source>Get Setting From VFD</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Display lesen</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Set All Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auf Standard</translation>
     </message>
     <message>
         <source>Download Setting To VFD</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Display übertragen</translation>
     </message>
     <message>
         <source> Character Type :</source>
-        <translation type="unfinished"></translation>
+        <translation> Zeichensatz:</translation>
     </message>
     <message>
         <source>Command Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlsmodus:</translation>
     </message>
     <message>
         <source>BaudRate Select :</source>
-        <translation type="unfinished"></translation>
+        <translation>Display-Baudrate:</translation>
     </message>
     <message>
         <source> Passthru Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation> Passthru-Modus:</translation>
     </message>
     <message>
         <source>Welcome Msg 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrüßungstext 1</translation>
     </message>
     <message>
         <source>Welcome Msg 2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Begrüßungstext 2 </translation>
     </message>
     <message>
         <source>The settings could not be saved to %1 (%2). Any file that was there is unchanged; choose another folder or name and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden (%2). Eine dort vorhandene Datei ist unverändert; wählen Sie einen anderen Ordner oder Namen und speichern Sie erneut.</translation>
     </message>
     <message>
         <source>User Defined Character  1</source>
         <extracomment>The slot caption at start-up and after Set All Default or Load: two blanks before the 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniertes Zeichen  1</translation>
     </message>
     <message>
         <source>Hex Value Error !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Hexwert!!</translation>
     </message>
     <message>
         <source>Error !! Range is 0x20~0x7E !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler!! Bereich ist 0x20~0x7E!!</translation>
     </message>
     <message>
         <source>User Defined Character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniertes Zeichen %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei laden</translation>
     </message>
     <message>
         <source>Are you sure to Load ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirklich laden?</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>The whole message when a settings file could not be loaded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>vez::MessageGrid</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>%1, not two hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, keine zwei Hexziffern</translation>
     </message>
     <message>
         <source>Code %1 (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code %1 (hex)</translation>
     </message>
     <message>
         <source>%1, %2, position %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, Position %3 von %4</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>%1 as the display shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wie das Display ihn zeigt</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>vez::PortBox</name>
     <message>
         <source>Tries the ports for a display at 9600,n,8,1 and 19200,n,8,1 and fills in both boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsucht die Ports nach einem Display mit 9600,n,8,1 und 19200,n,8,1 und füllt beide Felder aus</translation>
     </message>
     <message>
         <source>Find the display…</source>
-        <translation type="unfinished"></translation>
+        <translation>Display suchen…</translation>
     </message>
 </context>
 </TS>

@@ -6,81 +6,90 @@
     <message>
         <source>Unchanged: %1 (%2).</source>
         <extracomment>After apply: %1 is a number of ports (&quot;2 ports&quot;), %2 the ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ports inchangés : %1 (%2).</translation>
     </message>
     <message>
         <source>Changed: %1 (%2).</source>
         <extracomment>After apply: %1 is a number of ports (&quot;1 port&quot;), %2 the ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ports modifiés : %1 (%2).</translation>
     </message>
     <message>
         <source>Would change: %1 (%2).</source>
         <extracomment>After apply --check: %1 is a number of ports (&quot;1 port&quot;), %2 the ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ports à modifier : %1 (%2).</translation>
     </message>
     <message>
         <source>What %1 would change on %2 (before -&gt; after):</source>
         <extracomment>Above the fields that apply --check found: %1 is the command apply, %2 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce que changerait %1 sur %2 (avant -&gt; après) :</translation>
     </message>
     <message>
         <source>Changes on %1 (before -&gt; after):</source>
         <extracomment>Above the fields that apply changed: %1 is the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Changements sur %1 (avant -&gt; après) :</translation>
     </message>
     <message>
         <source>%1: the settings could not be saved to %2 (%3). Any file that was there is unchanged; choose another folder or name.</source>
         <extracomment>%1 is the program, %2 the file, %3 why it could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: impossible d'enregistrer les paramètres dans %2 (%3). Le fichier qui s'y trouvait éventuellement est inchangé ; choisissez un autre dossier ou un autre nom.</translation>
     </message>
     <message>
         <source>Wrote the settings to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres écrits dans %1.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes :</translation>
     </message>
     <message>
         <source>List the serial ports that the system has, each with
 what tells one adapter from another.</source>
         <extracomment>The commands&apos; texts in the help keep their lines at most 54 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lister les ports série du système, chacun avec ce
+qui distingue un adaptateur d'un autre.</translation>
     </message>
     <message>
         <source>Print the settings file %1 in plain words; with
 %2 as a settings description.</source>
         <extracomment>%1 is the word FILE of the command&apos;s syntax, %2 the option --json.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le fichier de paramètres %1 en clair ;
+avec %2, comme description de paramètres.</translation>
     </message>
     <message>
         <source>Download the settings file %1 into the display on
 each port; with %2 read each one back and
 compare all 126 bytes.</source>
         <extracomment>%1 is the word FILE of the command&apos;s syntax, %2 the option --verify.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer le fichier de paramètres %1 à l'afficheur
+de chaque port ; avec %2, relire chaque
+afficheur et comparer les 126 octets.</translation>
     </message>
     <message>
         <source>Read the settings that the display holds: print them,
 or save them into a settings file with %1.</source>
         <extracomment>%1 is the option --output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lire les paramètres que contient l'afficheur : les
+afficher, ou les enregistrer dans un fichier de
+paramètres avec %1.</translation>
     </message>
     <message>
         <source>Read back the display on each port and compare it with
 %1 (for displays that must be restarted first).</source>
         <extracomment>%1 is the word FILE of the command&apos;s syntax.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relire l'afficheur de chaque port et le comparer à
+%1 (pour les afficheurs à redémarrer d'abord).</translation>
     </message>
     <message>
         <source>Write the settings that %1 gives, a settings
 description or a settings file, into the settings
 file %2.</source>
         <extracomment>%1 and %2 are the words SOURCE and FILE of the command&apos;s syntax.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les paramètres que donne %1 (description de
+paramètres ou fichier de paramètres) dans le
+fichier de paramètres %2.</translation>
     </message>
     <message>
         <source>Make the display on each port hold the settings that
@@ -89,7 +98,11 @@ something else download them, pause a second, read
 it back and compare. With %2 only report what
 would change.</source>
         <extracomment>%1 is the word SOURCE of the command&apos;s syntax, %2 the option --check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faire que l'afficheur de chaque port contienne les
+paramètres que donne %1 : le relire ; seulement
+s'il contient autre chose, les envoyer, attendre une
+seconde, le relire et comparer. Avec %2,
+indiquer seulement ce qui changerait.</translation>
     </message>
     <message>
         <source>Find the display: send the read request, which
@@ -99,188 +112,211 @@ answered and at which line settings. %3 tries
 every port the system lists, after asking on the
 terminal (%4: without asking).</source>
         <extracomment>%1 and %2 are the two line settings that find tries (9600,n,8,1 and 19200,n,8,1), %3 and %4 the options --all and --yes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trouver l'afficheur : envoyer la requête de lecture,
+qui ne change rien dans un afficheur, à %1
+puis à %2, et indiquer pour chaque port si un
+afficheur a répondu et avec quels paramètres de
+ligne. %3 essaie tous les ports du système,
+après confirmation sur le terminal (%4 : sans
+confirmation).</translation>
     </message>
     <message>
         <source>Several %1 options run their ports at the same time, each on its own.</source>
         <extracomment>%1 is the option --port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs options %1 traitent leurs ports en même temps, chacun séparément.</translation>
     </message>
     <message>
         <source>A port is &quot;%1&quot; to &quot;%2&quot;, a COM port such as %3 (Device Manager
 lists them under Ports (COM &amp; LPT)), or a name that &quot;%4&quot; lists.</source>
         <extracomment>On Windows. %1 and %2 are the names &quot;Com 1&quot; and &quot;Com 8&quot; of the window&apos;s list, %3 a COM port such as COM3, %4 the command &quot;vez470 ports&quot;. Device Manager and Ports (COM &amp; LPT) are what Windows shows in the user&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un port est "%1" à "%2", un port COM tel que %3 (le Gestionnaire
+de périphériques les liste sous Ports (COM et LPT)), ou un nom
+que liste "%4".</translation>
     </message>
     <message>
         <source>A port is &quot;%1&quot; to &quot;%2&quot;, a device such as %3 or a
 %4 name, or a name that &quot;%5&quot; lists.</source>
         <extracomment>%1 and %2 are the names &quot;Com 1&quot; and &quot;Com 8&quot; of the window&apos;s list, %3 a device such as /dev/ttyUSB0, %4 the folder /dev/serial/by-id/, %5 the command &quot;vez470 ports&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un port est "%1" à "%2", un périphérique tel que %3 ou un
+nom de %4, ou un nom que liste "%5".</translation>
     </message>
     <message>
         <source>A %1 whose name ends in %2 is a settings file; any other is a settings
 description: a JSON object with any of these fields, the others taken from the
 factory settings (or from the settings file that %3 gives):</source>
         <extracomment>%1 is the word SOURCE of the command&apos;s syntax, %2 the file name ending .vfd, %3 the option --from. Lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un %1 dont le nom se termine par %2 est un fichier de paramètres ; sinon,
+c'est une description de paramètres : un objet JSON avec certains de ces
+champs, les autres étant pris des paramètres d'usine (ou du fichier de
+paramètres que donne %3) :</translation>
     </message>
     <message>
         <source>an entry of the list, with or without &quot;%1&quot;, in any case, such
 as &quot;%2&quot;, or its position, 0 for the first entry</source>
         <extracomment>%1 is the &quot;(Default)&quot; at the end of a list entry, %2 the list entry GERMANY. The texts of the description&apos;s fields keep their lines at most 74 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>une entrée de la liste, avec ou sans "%1", en majuscules ou en
+minuscules, telle que "%2", ou sa position, 0 pour la première entrée</translation>
     </message>
     <message>
         <source>the text, at most 20 and 40 characters of Latin-1, control codes as
 %1; or %2, %3 as hex bytes</source>
         <extracomment>%1 is how JSON writes a control code (a backslash, u00 and two hex digits), %2 and %3 the names of the description&apos;s hex fields.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le texte, au plus 20 et 40 caractères Latin-1, codes de contrôle en
+%1 ; ou %2, %3 en hexadécimal</translation>
     </message>
     <message>
         <source>seven rows of five %1 or %2</source>
         <extracomment>Inside the JSON of a user-defined character: %1 and %2 are the signs of a dot that is lit and one that is not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sept lignes de cinq %1 ou %2</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>%1 and %2 are the first and last of the description&apos;s fields of the user-defined characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>%1, code
 %2 to %3; or %4 for none</source>
         <extracomment>%1 is a user-defined character in JSON around the words &quot;seven rows of five ...&quot;, %2 and %3 the first and last code it can have (hex), %4 the JSON value null.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, code
+de %2 à %3 ; ou %4 pour aucun</translation>
     </message>
     <message>
         <source>%1, for reserved bytes that are not zero</source>
         <extracomment>%1 is the JSON of the reserved field, {&quot;FILE OFFSET&quot;: &quot;XX&quot;}.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, pour les octets réservés non nuls</translation>
     </message>
     <message>
         <source>&quot;%1&quot; prints a file&apos;s description. %2
 sets one field over the source: the text of a list entry, message or hex
 field, JSON for a user-defined character and for %3.</source>
         <extracomment>%1 is the command &quot;vez470 show FILE.vfd --json&quot;, %2 the option &quot;--set FIELD=VALUE&quot;, %3 the description&apos;s field &quot;reserved&quot;. Lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" affiche la description d'un fichier.
+%2 définit un champ par-dessus la source : le texte d'une
+entrée de liste, d'un message ou d'un champ hexadécimal, du JSON pour un
+caractère personnalisé et pour %3.</translation>
     </message>
     <message>
         <source>every port succeeded (and matched the file, when compared)</source>
         <extracomment>The texts of the exit statuses keep their lines at most 75 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chaque port a réussi (et concorde avec le fichier s'il y a eu comparaison)</translation>
     </message>
     <message>
         <source>at least one port failed or its display differs from the file (%1:
 a display that does not end holding the settings, or would change with
 %2; %3: %4 when a display was found, %5 when none was)</source>
         <extracomment>%1 and %3 are the commands apply and find, %2 the option --check, %4 and %5 the exit statuses 0 and 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>au moins un port a échoué ou son afficheur diffère du fichier (%1 :
+un afficheur qui ne finit pas avec les paramètres, ou qui changerait avec
+%2 ; %3 : %4 si un afficheur a été trouvé, %5 sinon)</translation>
     </message>
     <message>
         <source>usage error: unknown command or option, a missing argument, bad line
 settings, or a port that is not a port</source>
         <extracomment>An exit status; lines of at most 75 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erreur d'utilisation : commande ou option inconnue, argument manquant,
+paramètres de ligne incorrects, ou port qui n'est pas un port</translation>
     </message>
     <message>
         <source>a settings file or description that cannot be read or used (the
 message names the description&apos;s field at fault), or an output file
 that cannot be written</source>
         <extracomment>An exit status; lines of at most 75 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fichier de paramètres ou description illisible ou inutilisable (le
+message nomme le champ fautif de la description), ou fichier de sortie
+impossible à écrire</translation>
     </message>
     <message>
         <source>Exit status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes de sortie :</translation>
     </message>
     <message>
         <source>%1: %2 Run &quot;%3&quot; for the commands and options.</source>
         <extracomment>After a usage error: %1 is the program, %2 what is wrong, %3 the command &quot;vez470 --help&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Lancez "%3" pour voir les commandes et les options.</translation>
     </message>
     <message>
         <source>%1 needs a settings file.</source>
         <extracomment>%1 is a command such as show, or the option --from.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande un fichier de paramètres.</translation>
     </message>
     <message>
         <source>%1 takes %2 or %3, not both.</source>
         <extracomment>%1 is the command find, %2 and %3 its options --port and --all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 prend %2 ou %3, pas les deux.</translation>
     </message>
     <message>
         <source>%1 confirms %2: give them together.</source>
         <extracomment>%1 and %2 are the options --yes and --all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 confirme %2 : donnez-les ensemble.</translation>
     </message>
     <message>
         <source>%1 needs the ports to try: %2, or %3 for every port the system lists.</source>
         <extracomment>%1 is the command find, %2 its option &quot;--port P&quot;, %3 its option --all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande les ports à essayer : %2, ou %3 pour tous les ports du système.</translation>
     </message>
     <message>
         <source>%1 needs the display&apos;s port: %2.</source>
         <extracomment>%1 is a command such as download, %2 its option &quot;--port P&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande le port de l'afficheur : %2.</translation>
     </message>
     <message>
         <source>%1 reads one display: give one %2.</source>
         <extracomment>%1 is the command read-back, %2 its option --port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lit un seul afficheur : donnez une seule option %2.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: give %2 to %3, a COM port such as %4, or a name that &quot;%5&quot; lists.</source>
         <extracomment>On Windows. %1 is what the user gave, %2 and %3 the names Com 1 and Com 8 of the window&apos;s list, %4 a COM port such as COM3, %5 the command &quot;vez470 ports&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas un port série : donnez %2 à %3, un port COM tel que %4, ou un nom que liste "%5".</translation>
     </message>
     <message>
         <source>%1 is not a serial port: give %2 to %3, a device such as %4, or a name that &quot;%5&quot; lists.</source>
         <extracomment>%1 is what the user gave, %2 and %3 the names Com 1 and Com 8 of the window&apos;s list, %4 a device such as /dev/ttyUSB0, %5 the command &quot;vez470 ports&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas un port série : donnez %2 à %3, un périphérique tel que %4, ou un nom que liste "%5".</translation>
     </message>
     <message>
         <source>the ports %1 and %2 are the same device %3.</source>
         <extracomment>%1 and %2 are two ports the user gave, %3 the device both name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les ports %1 et %2 désignent le même périphérique %3.</translation>
     </message>
     <message>
         <source>%1 gives the settings that a description changes, but %2 is a settings file.</source>
         <extracomment>%1 is the option --from, %2 the file the user gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 donne les paramètres que modifie une description, mais %2 est un fichier de paramètres.</translation>
     </message>
     <message>
         <source>%1 wants %2, such as %3; not %4.</source>
         <extracomment>%1 is the option --set, %2 its value&apos;s form FIELD=VALUE, %3 an example of it, %4 what the user gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend %2, par exemple %3 ; pas %4.</translation>
     </message>
     <message>
         <source>%1 needs the settings file to write: %2.</source>
         <extracomment>%1 is the command make, %2 its option &quot;--output FILE&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande le fichier de paramètres à écrire : %2.</translation>
     </message>
     <message>
         <source>cannot save to %1: the name %2 is reserved, as the window&apos;s Save refuses it too; give another name.</source>
         <extracomment>%1 is the file the user gave, %2 the reserved file name. Save is the window&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'enregistrer dans %1 : le nom %2 est réservé, le bouton Enregistrer de la fenêtre le refuse aussi ; donnez un autre nom.</translation>
     </message>
     <message>
         <source>cannot save to %1: it is a folder; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'enregistrer dans %1 : c'est un dossier ; donnez un nom de fichier.</translation>
     </message>
     <message>
         <source>cannot save to %1: the folder %2 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'enregistrer dans %1 : le dossier %2 n'existe pas.</translation>
     </message>
     <message>
         <source>cannot save to %1: %2.</source>
         <extracomment>%1 is the file the user gave, %2 why it cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'enregistrer dans %1 : %2.</translation>
     </message>
     <message>
         <source>there is no translation into %1; the languages are %2.</source>
         <extracomment>%1 is the language the user asked for, %2 the codes of the languages there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il n'y a pas de traduction pour %1 ; les langues disponibles sont %2.</translation>
     </message>
     <message>
         <source>Sets up VEZ-470 customer displays without the window: finds them on the
@@ -290,106 +326,111 @@ verifies that they hold what a file holds. Makes settings files from
 settings descriptions (JSON), and applies settings only to the displays
 that hold others.</source>
         <extracomment>The help&apos;s first lines, of at most 80 characters. %1 is the file name ending .vfd.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configure les afficheurs clients VEZ-470 sans la fenêtre : les trouve sur les
+ports série, affiche les fichiers de paramètres (%1), les envoie à un ou
+plusieurs afficheurs à la fois avec un succès ou un échec pour chacun, relit
+les afficheurs et vérifie qu'ils contiennent ce que contient un fichier. Crée
+des fichiers de paramètres à partir de descriptions de paramètres (JSON), et
+n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</translation>
     </message>
     <message>
         <source>Print this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port série de l'afficheur ; à répéter pour plusieurs afficheurs, qui sont configurés en même temps.</translation>
     </message>
     <message>
         <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1).</source>
         <extracomment>%1 is the line settings 9600,n,8,1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de ligne du débit actuel de l'afficheur : débit en bauds, parité, bits de données et bits d'arrêt (par défaut %1).</translation>
     </message>
     <message>
         <source>After a successful download, read the display back and compare all 126 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après un envoi réussi, relire l'afficheur et comparer les 126 octets.</translation>
     </message>
     <message>
         <source>Save the settings read back (%1) or made (%2) into the settings file %3.</source>
         <extracomment>%1 and %2 are the commands read-back and make, %3 the word FILE of the syntax.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres relus (%1) ou créés (%2) dans le fichier de paramètres %3.</translation>
     </message>
     <message>
         <source>Print one JSON object per port (per listed port for %1; for %2 the settings description), for scripts.</source>
         <extracomment>%1 and %2 are the commands ports and show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un objet JSON par port (par port listé pour %1 ; pour %2, la description de paramètres), pour les scripts.</translation>
     </message>
     <message>
         <source>Set one field of the settings over those of the source (%1, %2); repeat it for more fields.</source>
         <extracomment>%1 and %2 are the commands make and apply.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Définir un champ des paramètres par-dessus ceux de la source (%1, %2) ; à répéter pour d'autres champs.</translation>
     </message>
     <message>
         <source>The settings file whose settings a description changes (%1; by default the factory settings).</source>
         <extracomment>%1 is the command make.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres dont une description modifie les paramètres (%1 ; par défaut, les paramètres d'usine).</translation>
     </message>
     <message>
         <source>Read each display back and report what %1 would change; send nothing.</source>
         <extracomment>%1 is the command apply.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relire chaque afficheur et indiquer ce que changerait %1 ; ne rien envoyer.</translation>
     </message>
     <message>
         <source>Print each field that %1 changes (or would change), before and after.</source>
         <extracomment>%1 is the command apply.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher chaque champ que modifie %1 (ou que modifierait), avant et après.</translation>
     </message>
     <message>
         <source>%1: try every serial port the system lists (asks first on a terminal).</source>
         <extracomment>%1 is the command find.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : essayer tous les ports série du système (demande d'abord confirmation sur un terminal).</translation>
     </message>
     <message>
         <source>%1: try the ports without asking, for scripts.</source>
         <extracomment>%1 is the command &quot;find --all&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : essayer les ports sans demander, pour les scripts.</translation>
     </message>
     <message>
         <source>Speak %1 (%2, %3, %4 or %5) instead of the language of the system; JSON keys and outcome names stay as they are.</source>
         <extracomment>%1 is the word LANG of the syntax, %2 to %5 the codes of the languages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la langue %1 (%2, %3, %4 ou %5) au lieu de celle du système ; les clés JSON et les noms des résultats restent tels quels.</translation>
     </message>
     <message>
         <source>Usage: %1 %2 [%3] [options]</source>
         <extracomment>The help&apos;s usage line: %1 is the program, %2 and %3 the words COMMAND and FILE of the syntax; options are the options the help lists.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : %1 %2 [%3] [options]</translation>
     </message>
     <message>
         <source>no command given.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande donnée.</translation>
     </message>
     <message>
         <source>unknown command %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>commande %1 inconnue.</translation>
     </message>
     <message>
         <source>%1 takes no argument %2.</source>
         <extracomment>%1 is the command, %2 the argument it does not take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne prend pas d'argument %2.</translation>
     </message>
     <message>
         <source>%1 has no option %2.</source>
         <extracomment>%1 is the command, %2 the option it does not take, such as --output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'a pas d'option %2.</translation>
     </message>
     <message>
         <source>%1 needs a file name.</source>
         <extracomment>%1 is the option --output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande un nom de fichier.</translation>
     </message>
     <message>
         <source>the line settings %1 are not understood: give the baud rate, parity, data bits and stop bits separated by commas, such as %2.</source>
         <extracomment>%1 is what the user gave, %2 an example of line settings, 9600,n,8,1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres de ligne %1 ne sont pas compris : donnez le débit en bauds, la parité, les bits de données et les bits d'arrêt séparés par des virgules, par exemple %2.</translation>
     </message>
 </context>
 <context>
@@ -397,25 +438,25 @@ that hold others.</source>
     <message>
         <source>Settings file %1</source>
         <extracomment>The first line of show, above the settings in plain words; %1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de paramètres %1</translation>
     </message>
     <message>
         <source>%1: the settings read back could not be saved to %2 (%3). Any file that was there is unchanged; choose another folder or name and read back again.</source>
         <extracomment>%1 is the program, %2 the file, %3 why it could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: impossible d'enregistrer les paramètres relus dans %2 (%3). Le fichier qui s'y trouvait éventuellement est inchangé ; choisissez un autre dossier ou un autre nom et relisez l'afficheur.</translation>
     </message>
     <message>
         <source>Saved the display&apos;s settings to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l'afficheur enregistrés dans %1.</translation>
     </message>
     <message>
         <source>No serial adapter is listed by the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système ne liste aucun adaptateur série.</translation>
     </message>
     <message>
         <source>%1 to %2 name the computer&apos;s built-in ports %3 to %4.</source>
         <extracomment>%1 and %2 are the names Com 1 and Com 8 of the window&apos;s list, %3 and %4 the system&apos;s names of the same ports, such as /dev/ttyS0 and /dev/ttyS7.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 désignent les ports intégrés de l'ordinateur, %3 à %4.</translation>
     </message>
 </context>
 <context>
@@ -423,12 +464,12 @@ that hold others.</source>
     <message>
         <source>USB %1</source>
         <extracomment>In the one line that tells serial adapters apart: %1 is the adapter&apos;s USB vendor and product id, such as 0403:6001.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>USB %1</translation>
     </message>
     <message>
         <source>serial %1</source>
         <extracomment>In the one line that tells serial adapters apart: %1 is the adapter&apos;s serial number (not a serial port), such as A50285BI.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>n° de série %1</translation>
     </message>
 </context>
 <context>
@@ -436,96 +477,96 @@ that hold others.</source>
     <message>
         <source>at %1 a settings record</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought in the search for the display.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à %1, un enregistrement de paramètres</translation>
     </message>
     <message>
         <source>at %1 no answer</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought in the search for the display.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à %1, pas de réponse</translation>
     </message>
     <message>
         <source>at %1 1 byte, fewer than the %2 of a settings record</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: one byte where a settings record has %2 (127).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à %1, 1 octet, moins que les %2 d'un enregistrement de paramètres</translation>
     </message>
     <message>
         <source>at %1 %2 bytes, fewer than the %3 of a settings record</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes where a settings record has %3 (127).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à %1, %2 octets, moins que les %3 d'un enregistrement de paramètres</translation>
     </message>
     <message>
         <source>at %1 1 byte that are no settings record</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: one byte that is no settings record.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à %1, 1 octet qui n'est pas un enregistrement de paramètres</translation>
     </message>
     <message>
         <source>at %1 %2 bytes that are no settings record</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes that are no settings record.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à %1, %2 octets qui ne sont pas un enregistrement de paramètres</translation>
     </message>
     <message>
         <source>at %1 bytes without end, as no display sends them</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: bytes that kept coming.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à %1, des octets sans fin, comme aucun afficheur n'en envoie</translation>
     </message>
     <message>
         <source>at %1 the port does not take this rate</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: the port refused that rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à %1, le port n'accepte pas ce débit</translation>
     </message>
     <message>
         <source>found</source>
         <extracomment>The verdict of the search for the display on one port: a display answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>trouvé</translation>
     </message>
     <message>
         <source>no display</source>
         <extracomment>The verdict of the search for the display on one port: no display answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas d'afficheur</translation>
     </message>
     <message>
         <source>busy</source>
         <extracomment>The verdict of the search for the display on one port: another program holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>occupé</translation>
     </message>
     <message>
         <source>cannot open</source>
         <extracomment>The verdict of the search for the display on one port: it would not open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ouverture impossible</translation>
     </message>
     <message>
         <source>failed</source>
         <extracomment>The verdict of the search for the display on one port: it failed during the search.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>échec</translation>
     </message>
     <message>
         <source>stopped</source>
         <extracomment>The verdict of the search for the display on one port: the user stopped the search.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>arrêté</translation>
     </message>
     <message>
         <source>a display at %1, welcome message 1 &quot;%2&quot;</source>
         <extracomment>%1 is the line rate the display answered at (9600,n,8,1), %2 the text of its first welcome message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un afficheur à %1, message d'accueil 1 "%2"</translation>
     </message>
     <message>
         <source>The search was stopped before a display answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche a été arrêtée avant qu'un afficheur ne réponde.</translation>
     </message>
     <message>
         <source>%1: opening the port</source>
         <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ouverture du port</translation>
     </message>
     <message>
         <source>%1: read request sent, waiting for an answer</source>
         <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : requête de lecture envoyée, attente d'une réponse</translation>
     </message>
     <message>
         <source>%1: answer coming in (%2 of %3 bytes)</source>
         <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1), %2 the bytes received so far of the %3 of a settings record.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : réception de la réponse (%2 sur %3 octets)</translation>
     </message>
 </context>
 <context>
@@ -533,80 +574,80 @@ that hold others.</source>
     <message>
         <source>%1 sends the read request (the two bytes %2, which change nothing in a display) to these ports:</source>
         <extracomment>%1 is the command &quot;vez470 find --all&quot;, %2 the two bytes of the read request, &quot;27 238&quot;. The ports follow, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 envoie la requête de lecture (les deux octets %2, qui ne changent rien dans un afficheur) à ces ports :</translation>
     </message>
     <message>
         <source>A device there that is no display (a receipt printer, a scanner, a modem) gets them too. Try these ports? %1</source>
         <extracomment>%1 is the answers, [y/N]: the user types y or yes (in every language) to try the ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un appareil qui n'est pas un afficheur (imprimante de tickets, scanner, modem) les reçoit aussi. Essayer ces ports ? %1</translation>
     </message>
     <message>
         <source>No display found on %1. Check that the display is connected and switched on.</source>
         <extracomment>%1 is a number of ports (&quot;3 ports&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun afficheur trouvé sur %1. Vérifiez que l'afficheur est branché et allumé.</translation>
     </message>
     <message>
         <source>1 display</source>
-        <translation type="unfinished"></translation>
+        <translation>1 afficheur</translation>
     </message>
     <message>
         <source>%1 displays</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 afficheurs</translation>
     </message>
     <message>
         <source>Found %1 on %2:</source>
         <extracomment>%1 is a number of displays (&quot;2 displays&quot;), %2 a number of ports (&quot;3 ports&quot;). The displays follow, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 trouvé(s) sur %2 :</translation>
     </message>
     <message>
         <source>Talk to it with its port and line settings, for example: %1</source>
         <extracomment>%1 is a command such as &quot;vez470 read-back --port /dev/ttyUSB0 --line 19200,n,8,1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pour communiquer avec un afficheur, donnez son port et ses paramètres de ligne, par exemple : %1</translation>
     </message>
     <message>
         <source>%1: %2 tries every serial port the system lists, and a device there that is no display may take the read request amiss, so it asks first; here is no terminal to ask on. Add %3 to try them all, or name the ports with %4.</source>
         <extracomment>%1 is the program, %2, %3 and %4 the options --all, --yes and --port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 essaie tous les ports série du système, et un appareil qui n'est pas un afficheur peut mal réagir à la requête de lecture ; une confirmation est donc demandée d'abord, mais il n'y a pas ici de terminal pour la demander. Ajoutez %3 pour tous les essayer, ou nommez les ports avec %4.</translation>
     </message>
     <message>
         <source>The system lists no serial port: nothing to try. Plug the USB serial adapter in, or name the port with %1.</source>
         <extracomment>%1 is the option --port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le système ne liste aucun port série : rien à essayer. Branchez l'adaptateur série USB, ou nommez le port avec %1.</translation>
     </message>
     <message>
         <source>Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n'a été envoyé.</translation>
     </message>
 </context>
 <context>
     <name>MessageCharset</name>
     <message>
         <source>a space</source>
-        <translation type="unfinished"></translation>
+        <translation>un espace</translation>
     </message>
     <message>
         <source>the letter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la lettre %1</translation>
     </message>
     <message>
         <source>the digit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le chiffre %1</translation>
     </message>
     <message>
         <source>the sign %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le signe %1</translation>
     </message>
     <message>
         <source>code 00, no character</source>
-        <translation type="unfinished"></translation>
+        <translation>code 00, aucun caractère</translation>
     </message>
     <message>
         <source>control code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>code de contrôle %1</translation>
     </message>
     <message>
         <source>%1, code %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, code %2</translation>
     </message>
 </context>
 <context>
@@ -614,32 +655,32 @@ that hold others.</source>
     <message>
         <source>Download O.K ! Please restart !</source>
         <extracomment>The display took the new settings and must be restarted to use them. The tool&apos;s long-standing terse wording, as customers know it: keep it as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envoi réussi ! Redémarrez l'afficheur !</translation>
     </message>
     <message>
         <source>IRC check error ! Please retry again !</source>
         <extracomment>The display answered the download&apos;s request wrongly (IRC: the check of its answer), so nothing was sent. The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de contrôle IRC ! Réessayez !</translation>
     </message>
     <message>
         <source>Download Fail ! Please retry again !</source>
         <extracomment>The display did not answer the download. The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'envoi ! Réessayez !</translation>
     </message>
     <message>
         <source>Upload O.K!</source>
         <extracomment>The settings were read back from the display (&quot;upload&quot;: from the display to the computer). The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relecture réussie !</translation>
     </message>
     <message>
         <source>%1 can&apos;t be open !!</source>
         <extracomment>The display did not answer the read-back; %1 is the port as the user chose it (Com 1). The tool&apos;s long-standing terse wording: it says &quot;open&quot; where no answer came.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir %1 !</translation>
     </message>
     <message>
         <source>Receive Check bit Error !!</source>
         <extracomment>The display&apos;s answer to the read-back was short or wrong. The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de contrôle à la réception !</translation>
     </message>
 </context>
 <context>
@@ -647,95 +688,95 @@ that hold others.</source>
     <message>
         <source>%1 of %2 bytes</source>
         <extracomment>A port&apos;s live line: how far a download or read-back is (&quot;40 of 126 bytes&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 octets</translation>
     </message>
     <message>
         <source>opening the port</source>
         <extracomment>A port&apos;s live line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ouverture du port</translation>
     </message>
     <message>
         <source>download: waiting for the answer (%1)</source>
         <extracomment>A port&apos;s live line while the display answers a download&apos;s handshake: %1 is how far it is (&quot;10 of 10 bytes&quot;). download names the work, not the command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>envoi : attente de la réponse (%1)</translation>
     </message>
     <message>
         <source>download: %1</source>
         <extracomment>A port&apos;s live line: %1 is how far the download is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>envoi : %1</translation>
     </message>
     <message>
         <source>downloaded; a second&apos;s pause before the read-back</source>
         <extracomment>A port&apos;s live line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>envoyé ; une seconde de pause avant la relecture</translation>
     </message>
     <message>
         <source>read-back: waiting for the answer (%1)</source>
         <extracomment>A port&apos;s live line while the display answers a read request: %1 is how far it is (&quot;2 of 2 bytes&quot;). read-back names the work, not the command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>relecture : attente de la réponse (%1)</translation>
     </message>
     <message>
         <source>read-back: %1</source>
         <extracomment>A port&apos;s live line: %1 is how far the read-back is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>relecture : %1</translation>
     </message>
     <message>
         <source>unchanged</source>
         <extracomment>A port&apos;s verdict, before its message: apply found the settings already there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inchangé</translation>
     </message>
     <message>
         <source>changed</source>
         <extracomment>A port&apos;s verdict, before its message: apply wrote the settings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>modifié</translation>
     </message>
     <message>
         <source>would change</source>
         <extracomment>A port&apos;s verdict, before its message: apply --check found other settings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à modifier</translation>
     </message>
     <message>
         <source>DIFFERS</source>
         <extracomment>A port&apos;s verdict, before its message: the display holds other bytes than the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DIFFÉRENT</translation>
     </message>
     <message>
         <source>ok</source>
         <extracomment>A port&apos;s verdict, before its message. A port&apos;s verdict, before its message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>FAILED</source>
         <extracomment>A port&apos;s verdict, before its message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÉCHEC</translation>
     </message>
     <message>
         <source>1 port</source>
-        <translation type="unfinished"></translation>
+        <translation>1 port</translation>
     </message>
     <message>
         <source>%1 ports</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ports</translation>
     </message>
     <message>
         <source>waiting to start</source>
         <extracomment>A port&apos;s live line before its work begins.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en attente de démarrage</translation>
     </message>
     <message>
         <source>%1 more: %2 done, %3 waiting</source>
         <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 wait or run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de plus : %2 terminés, %3 en attente</translation>
     </message>
     <message>
         <source>Summary: %1 of %2 succeeded.</source>
         <extracomment>%1 is a number, %2 a number of ports (&quot;3 ports&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résumé : %2, dont %1 en réussite.</translation>
     </message>
     <message>
         <source>Summary: %1 of %2 succeeded, %3 failed:</source>
         <extracomment>%1 and %3 are numbers, %2 a number of ports (&quot;3 ports&quot;). The ports that failed follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résumé : %2, dont %1 en réussite et %3 en échec :</translation>
     </message>
 </context>
 <context>
@@ -743,186 +784,186 @@ that hold others.</source>
     <message>
         <source>Check the port given with %1: &quot;%2&quot; lists the serial ports there are, or give the COM port of your USB serial adapter, such as %3 (%4).</source>
         <extracomment>%1 is the option --port, %2 the command &quot;vez470 ports&quot;, %3 a COM port such as COM3, %4 where Windows shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez le port donné avec %1 : "%2" liste les ports série présents ; ou donnez le port COM de votre adaptateur série USB, par exemple %3 (%4).</translation>
     </message>
     <message>
         <source>Check the port given with %1: &quot;%2&quot; lists the serial ports there are, or give the device name of your USB serial adapter, such as %3.</source>
         <extracomment>%1 is the option --port, %2 the command &quot;vez470 ports&quot;, %3 a device such as /dev/ttyUSB0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez le port donné avec %1 : "%2" liste les ports série présents ; ou donnez le nom de périphérique de votre adaptateur série USB, par exemple %3.</translation>
     </message>
     <message>
         <source>Check the port chosen in the Com Port Select box, or type the COM port of your USB serial adapter there, such as %1 (%2).</source>
         <extracomment>&quot;Com Port Select&quot; is the caption of the window&apos;s port list. %1 is a COM port such as COM3, %2 where Windows shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez le port choisi dans la liste Port COM, ou tapez-y le port COM de votre adaptateur série USB, par exemple %1 (%2).</translation>
     </message>
     <message>
         <source>Check the port chosen in the Com Port Select box, or type the device name of your USB serial adapter there, such as %1.</source>
         <extracomment>&quot;Com Port Select&quot; is the caption of the window&apos;s port list. %1 is a device such as /dev/ttyUSB0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez le port choisi dans la liste Port COM, ou tapez-y le nom de périphérique de votre adaptateur série USB, par exemple %1.</translation>
     </message>
     <message>
         <source>(The system reported: %1.)</source>
         <extracomment>%1 is the serial driver&apos;s own description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Le système a signalé : %1.)</translation>
     </message>
     <message>
         <source>No USB serial adapter is plugged in now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun adaptateur série USB n'est branché pour le moment.</translation>
     </message>
     <message>
         <source>Serial ports there are now: %1.</source>
         <extracomment>%1 lists the devices, separated by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ports série présents : %1.</translation>
     </message>
     <message>
         <source>The serial port %1 is held by %2 (process %3), which probes USB serial adapters for modems.</source>
         <extracomment>%2 is ModemManager, %3 its process id.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le port série %1 est occupé par %2 (processus %3), qui sonde les adaptateurs série USB à la recherche de modems.</translation>
     </message>
     <message>
         <source>The serial port %1 is in use, most likely by %2, which is running and probes USB serial adapters for modems for some seconds after they are plugged in.</source>
         <extracomment>%2 is ModemManager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le port série %1 est occupé, très probablement par %2, qui est en cours d'exécution et sonde les adaptateurs série USB à la recherche de modems pendant quelques secondes après leur branchement.</translation>
     </message>
     <message>
         <source>The USB serial adapter %1 is not there: it seems to be unplugged. Plug it in, or give another port with %2 (&quot;%3&quot; lists them).</source>
         <extracomment>%2 is the option --port, %3 the command &quot;vez470 ports&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L'adaptateur série USB %1 est absent : il semble débranché. Branchez-le, ou donnez un autre port avec %2 ("%3" les liste).</translation>
     </message>
     <message>
         <source>The USB serial adapter %1 is not there: it seems to be unplugged. Plug it in, or choose another port in the Com Port Select box.</source>
         <extracomment>&quot;Com Port Select&quot; is the caption of the window&apos;s port list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L'adaptateur série USB %1 est absent : il semble débranché. Branchez-le, ou choisissez un autre port dans la liste Port COM.</translation>
     </message>
     <message>
         <source>&lt;application id&gt;</source>
         <extracomment>Stands in for the Flatpak application id in a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;identifiant de l'application&gt;</translation>
     </message>
     <message>
         <source>The serial port %1 cannot be used from inside the %2 sandbox this program runs in. Allow it to use devices: run &quot;%3&quot;, then start the program again.</source>
         <extracomment>%2 is Flatpak, %3 a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le port série %1 n'est pas utilisable depuis le bac à sable %2 dans lequel ce programme s'exécute. Autorisez-le à utiliser les périphériques : lancez "%3", puis redémarrez le programme.</translation>
     </message>
     <message>
         <source>The serial port %1 cannot be used from inside the %2 sandbox this program runs in. Allow it to use USB serial adapters: run &quot;%3&quot;, then start the program again.</source>
         <extracomment>%2 is Snap, %3 a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le port série %1 n'est pas utilisable depuis le bac à sable %2 dans lequel ce programme s'exécute. Autorisez-le à utiliser les adaptateurs série USB : lancez "%3", puis redémarrez le programme.</translation>
     </message>
     <message>
         <source>The serial port %1 is not there. This program runs in a container, which sees only the devices passed in to it: plug the adapter in, and start the container with &quot;%2&quot;.</source>
         <extracomment>%2 is an option of the container&apos;s start command, such as --device=/dev/ttyUSB0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le port série %1 est absent. Ce programme s'exécute dans un conteneur, qui ne voit que les périphériques qui lui sont transmis : branchez l'adaptateur et démarrez le conteneur avec "%2".</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1: it belongs to the group %2 (%3), and your user %4 is not a member of it. Run &quot;%5&quot;, then log out and in again.</source>
         <extracomment>%2 is the device&apos;s group, %3 its access rights as ls shows them (crw-rw----), %4 the user&apos;s login name, %5 a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas le droit d'utiliser le port série %1 : il appartient au groupe %2 (%3), et votre utilisateur %4 n'en est pas membre. Lancez "%5", puis fermez la session et rouvrez-la.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1 yet: your user %2 was added to its group %3 after this login session began. Log out and in again (or restart the computer), then try again.</source>
         <extracomment>%2 is the user&apos;s login name, %3 the device&apos;s group.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas encore le droit d'utiliser le port série %1 : votre utilisateur %2 a été ajouté à son groupe %3 après l'ouverture de cette session. Fermez la session et rouvrez-la (ou redémarrez l'ordinateur), puis réessayez.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1: it belongs to %2:%3 (%4), which gives no group the right to use it. Ask the administrator for a udev rule such as %5 in %6, then plug the adapter in again.</source>
         <extracomment>%2:%3 are the device&apos;s owning user and group, %4 its access rights as ls shows them (crw-------), %5 a udev rule, %6 the folder of udev rules.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas le droit d'utiliser le port série %1 : il appartient à %2:%3 (%4), ce qui ne donne ce droit à aucun groupe. Demandez à l'administrateur une règle udev telle que %5 dans %6, puis rebranchez l'adaptateur.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1, although your user %2 is a member of its group %3 (%4): something else refuses it, such as an access control list or a security module.</source>
         <extracomment>%2 is the user&apos;s login name, %3 the device&apos;s group, %4 its access rights as ls shows them (crw-rw----).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas le droit d'utiliser le port série %1, bien que votre utilisateur %2 soit membre de son groupe %3 (%4) : autre chose le refuse, par exemple une liste de contrôle d'accès ou un module de sécurité.</translation>
     </message>
     <message>
         <source>Ask the computer&apos;s administrator for access to the port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demandez l'accès au port à l'administrateur de l'ordinateur.</translation>
     </message>
     <message>
         <source>The serial port %1 is in use by another program: %2 (process %3) holds it. Close that program and try again.</source>
         <extracomment>%2 is the name of the program, %3 its process id.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le port série %1 est utilisé par un autre programme : %2 (processus %3) l'occupe. Fermez ce programme et réessayez.</translation>
     </message>
     <message>
         <source>To make it leave this adapter alone, put the line %1 into %2, run &quot;%3&quot;, then plug the adapter in again.</source>
         <extracomment>%1 is a udev rule, %2 the file for it, %3 a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pour qu'il laisse cet adaptateur tranquille, mettez la ligne %1 dans %2, lancez "%3", puis rebranchez l'adaptateur.</translation>
     </message>
     <message>
         <source>The USB serial adapter %1%2 is claimed by %3, the braille display service, which takes adapters of this kind for itself. If no braille display is used on this computer, run &quot;%4&quot; and &quot;%5&quot; (or remove the %6 package), then plug the adapter in again.</source>
         <extracomment>%2 is empty or the adapter&apos;s USB ids in brackets, with a blank before them: &quot; (USB 1a86:7523)&quot;. %3 is brltty, %4 and %5 commands to run, %6 the package.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L'adaptateur série USB %1%2 est accaparé par %3, le service des plages braille, qui s'approprie les adaptateurs de ce type. Si aucune plage braille n'est utilisée sur cet ordinateur, lancez "%4" et "%5" (ou supprimez le paquet %6), puis rebranchez l'adaptateur.</translation>
     </message>
     <message>
         <source>No serial port is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port série n'est choisi.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a serial port.</source>
         <extracomment>%1 is the port as the user gave it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" n'est pas un port série.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a serial port. Choose %2 to %3 in the Com Port Select box, or type the COM port of your USB serial adapter there, such as %4 (%5).</source>
         <extracomment>%1 is the port as the user typed it; %2 and %3 are entries of the window&apos;s port list (Com 1, Com 8); &quot;Com Port Select&quot; is the caption of that list. %4 is a COM port such as COM3, %5 where Windows shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" n'est pas un port série. Choisissez %2 à %3 dans la liste Port COM, ou tapez-y le port COM de votre adaptateur série USB, par exemple %4 (%5).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a serial port. Choose %2 to %3 in the Com Port Select box, or type the device name of your USB serial adapter there, such as %4.</source>
         <extracomment>%1 is the port as the user typed it; %2 and %3 are entries of the window&apos;s port list (Com 1, Com 8); &quot;Com Port Select&quot; is the caption of that list. %4 is a device such as /dev/ttyUSB0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" n'est pas un port série. Choisissez %2 à %3 dans la liste Port COM, ou tapez-y le nom de périphérique de votre adaptateur série USB, par exemple %4.</translation>
     </message>
     <message>
         <source>The line settings &quot;%1&quot; are not understood. Type the baud rate, parity, data bits and stop bits separated by commas, for example &quot;%2&quot;.</source>
         <extracomment>%1 is the line settings as the user typed them, %2 an example of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de ligne "%1" ne sont pas compris. Tapez le débit en bauds, la parité, les bits de données et les bits d'arrêt séparés par des virgules, par exemple "%2".</translation>
     </message>
     <message>
         <source>The serial port %1 does not exist on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port série %1 n'existe pas sur cet ordinateur.</translation>
     </message>
     <message>
         <source>If it is a USB adapter, it must be plugged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>S'il s'agit d'un adaptateur USB, il doit être branché.</translation>
     </message>
     <message>
         <source>The serial port %1 is in use by another program. Close the other program, for example a terminal program, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port série %1 est utilisé par un autre programme. Fermez l'autre programme, par exemple un programme de terminal, et réessayez.</translation>
     </message>
     <message>
         <source>%1 may also hold a USB serial adapter: stop it, or tell it to leave the adapter alone.</source>
         <extracomment>%1 is ModemManager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 peut aussi occuper un adaptateur série USB : arrêtez-le, ou indiquez-lui de laisser l'adaptateur tranquille.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1. Your user must be a member of the %2 group: run &quot;%3&quot;, then log out and in again.</source>
         <extracomment>%2 is the group of serial devices (dialout), %3 a command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas le droit d'utiliser le port série %1. Votre utilisateur doit être membre du groupe %2 : lancez "%3", puis fermez la session et rouvrez-la.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1. Ask the computer&apos;s administrator for access to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas le droit d'utiliser le port série %1. Demandez-en l'accès à l'administrateur de l'ordinateur.</translation>
     </message>
     <message>
         <source>The serial port %1 does not accept the line settings &quot;%2&quot;. Choose settings that the port supports, such as &quot;%3&quot;.</source>
         <extracomment>%2 is the line settings as the user chose them, %3 an example of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le port série %1 n'accepte pas les paramètres de ligne "%2". Choisissez des paramètres que le port prend en charge, par exemple "%3".</translation>
     </message>
     <message>
         <source>The serial port %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir le port série %1.</translation>
     </message>
     <message>
         <source>Check the port and the adapter, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez le port et l'adaptateur, puis réessayez.</translation>
     </message>
     <message>
         <source>The serial port %1 could not send within a second, so the transfer was stopped. Check the cable and that the display is switched on, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port série %1 n'a pas pu envoyer en une seconde, le transfert a donc été arrêté. Vérifiez le câble et que l'afficheur est allumé, puis réessayez.</translation>
     </message>
     <message>
         <source>The connection on the serial port %1 was lost during the transfer. Check the cable, the USB adapter and the display&apos;s power, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion sur le port série %1 a été perdue pendant le transfert. Vérifiez le câble, l'adaptateur USB et l'alimentation de l'afficheur, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -930,104 +971,104 @@ that hold others.</source>
     <message>
         <source>Device Manager lists it under Ports (COM &amp; LPT)</source>
         <extracomment>Where Windows shows a USB serial adapter&apos;s COM port. &quot;Device Manager&quot; and &quot;Ports (COM &amp; LPT)&quot; are Windows&apos;s own names: use the names that Windows shows in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le Gestionnaire de périphériques l'affiche sous Ports (COM et LPT)</translation>
     </message>
 </context>
 <context>
     <name>PortRun</name>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 octet</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <source>&quot;%1&quot; also tries the display&apos;s other line rate.</source>
         <extracomment>After a message that the display did not answer: %1 is a command such as &quot;vez470 find --port /dev/ttyUSB0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" essaie aussi l'autre débit de l'afficheur.</translation>
     </message>
     <message>
         <source>The read-back to verify it failed: %1</source>
         <extracomment>After the download&apos;s message: %1 is why the read-back failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La relecture de vérification a échoué : %1</translation>
     </message>
     <message>
         <source>The display holds the file&apos;s %1 bytes exactly.</source>
         <extracomment>After the window&apos;s message for a read-back: %1 is the number of bytes, 126.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L'afficheur contient exactement les %1 octets du fichier.</translation>
     </message>
     <message>
         <source>The display differs from the file in %1.</source>
         <extracomment>After the window&apos;s message for a read-back: %1 is a number of bytes (&quot;3 bytes&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L'afficheur diffère du fichier sur %1.</translation>
     </message>
     <message>
         <source>%1 The display holds the file&apos;s %2 bytes already; nothing was sent.</source>
         <extracomment>%1 is the window&apos;s message after a read-back, Upload O.K!; %2 the number of bytes, 126.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 L'afficheur contient déjà les %2 octets du fichier ; rien n'a été envoyé.</translation>
     </message>
     <message>
         <source>%1 The display holds other settings; %2 would change %3. Nothing was sent.</source>
         <extracomment>%1 is the window&apos;s message after a read-back, Upload O.K!; %2 the command apply, %3 the names of the settings description&apos;s fields, such as character-type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 L'afficheur contient d'autres paramètres ; %2 changerait %3. Rien n'a été envoyé.</translation>
     </message>
     <message>
         <source>Changed: %1.</source>
         <extracomment>At the end of apply&apos;s message: %1 is the names of the settings description&apos;s fields that apply changed, such as character-type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Champs modifiés : %1.</translation>
     </message>
 </context>
 <context>
     <name>PreviewCells</name>
     <message>
         <source>User Defined Character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère personnalisé %1</translation>
     </message>
     <message>
         <source>Position %1 (line %2, column %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1 (ligne %2, colonne %3)</translation>
     </message>
     <message>
         <source>Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1</translation>
     </message>
     <message>
         <source>, code %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>, code %1 : </translation>
     </message>
     <message>
         <source>%1 chooses a whole code page; codes 20 to 7E are assumed to look as in USA/Europe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 choisit une page de codes entière ; les codes 20 à 7E sont supposés identiques à USA/Europe.</translation>
     </message>
     <message>
         <source>%1, a national character of %2 (USA/Europe shows %3 here)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, caractère national de %2 (USA/Europe affiche %3 ici)</translation>
     </message>
     <message>
         <source>not shown: what the display draws for this code depends on its character table</source>
-        <translation type="unfinished"></translation>
+        <translation>non affiché : ce que l'afficheur dessine pour ce code dépend de sa table de caractères</translation>
     </message>
     <message>
         <source>[not shown: %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[non affiché : %1]</translation>
     </message>
     <message>
         <source>&lt;&lt; or &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; ou &gt;&gt;</translation>
     </message>
     <message>
         <source>type its code, then press %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tapez son code, puis appuyez sur %1</translation>
     </message>
     <message>
         <source>press %1</source>
-        <translation type="unfinished"></translation>
+        <translation>appuyez sur %1</translation>
     </message>
     <message>
         <source>%1 is not stored yet: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas encore mémorisé : %2</translation>
     </message>
 </context>
 <context>
@@ -1035,90 +1076,90 @@ that hold others.</source>
     <message>
         <source>display baud rate</source>
         <extracomment>The name of a setting, as show and the differences of a read-back write it; show writes it with a capital letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>débit de l'afficheur</translation>
     </message>
     <message>
         <source>character type</source>
         <extracomment>The name of a setting (the display&apos;s character set).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jeu de caractères</translation>
     </message>
     <message>
         <source>command mode</source>
         <extracomment>The name of a setting (the commands the display understands).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mode de commande</translation>
     </message>
     <message>
         <source>passthru mode</source>
         <extracomment>The name of a setting (what the display passes on to a device behind it).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mode passthru</translation>
     </message>
     <message>
         <source>welcome message 1</source>
         <extracomment>The name of the display&apos;s first welcome text, as show and the differences write it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>message d'accueil 1</translation>
     </message>
     <message>
         <source>welcome message 2</source>
         <extracomment>The name of the display&apos;s second welcome text, as show and the differences write it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>message d'accueil 2</translation>
     </message>
     <message>
         <source>%1 (no entry of its list)</source>
         <extracomment>A setting&apos;s value that is no entry of the setting&apos;s list: %1 is the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (aucune entrée de sa liste)</translation>
     </message>
     <message>
         <source>%1, position %2</source>
         <extracomment>A byte of a welcome message: %1 is the message (&quot;welcome message 1&quot;), %2 the position of the character in it, from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, position %2</translation>
     </message>
     <message>
         <source>user-defined character %1, code</source>
         <extracomment>The byte that holds the code of user-defined character %1 (1 to 9).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>caractère personnalisé %1, code</translation>
     </message>
     <message>
         <source>user-defined character %1, column %2</source>
         <extracomment>A byte of the picture of user-defined character %1 (1 to 9): its column %2 of dots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>caractère personnalisé %1, colonne %2</translation>
     </message>
     <message>
         <source>reserved byte at file offset %1</source>
         <extracomment>A byte that the display does not use: %1 is its place in a settings file, from 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>octet réservé au décalage %1 du fichier</translation>
     </message>
     <message>
         <source>User-defined characters: none has a code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères personnalisés : aucun n'a de code.</translation>
     </message>
     <message>
         <source>User-defined characters (slot: code):</source>
         <extracomment>Above the pictures of the user-defined characters, each headed &quot;3: 41 &apos;A&apos;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caractères personnalisés (emplacement : code) :</translation>
     </message>
     <message>
         <source>offset %1: %2</source>
         <extracomment>A reserved byte that is not zero: %1 is its place in a settings file, %2 its value in hex.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>décalage %1 : %2</translation>
     </message>
     <message>
         <source>Reserved bytes: all zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets réservés : tous nuls.</translation>
     </message>
     <message>
         <source>Reserved bytes that are not zero (file offset: value): %1</source>
         <extracomment>%1 is the reserved bytes, such as &quot;offset 125: 7F, offset 126: 01&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Octets réservés non nuls (décalage dans le fichier : valeur) : %1</translation>
     </message>
     <message>
         <source>%1: file %2, display %3</source>
         <extracomment>A byte in which the display differs from the file: %1 is where it is (&quot;welcome message 1, position 5&quot;), %2 the file&apos;s value and %3 the display&apos;s (&quot;41 &apos;A&apos;&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : fichier %2, afficheur %3</translation>
     </message>
     <message>
         <source>its %1 is %2, which is no entry of its list (0 to %3)</source>
         <extracomment>Why a file is no settings file: %1 is a setting (&quot;character type&quot;), %2 its value, %3 the last position of its list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>son %1 vaut %2, qui n'est aucune entrée de sa liste (0 à %3)</translation>
     </message>
 </context>
 <context>
@@ -1126,7 +1167,7 @@ that hold others.</source>
     <message>
         <source>the port is not open</source>
         <extracomment>Stands in for the serial driver&apos;s own words about a failure, where the driver gave none: a byte was to be sent on a port that is not open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le port n'est pas ouvert</translation>
     </message>
 </context>
 <context>
@@ -1134,146 +1175,146 @@ that hold others.</source>
     <message>
         <source>it holds %1 characters, but its line holds 20</source>
         <extracomment>Why welcome message 1 is refused: it is longer than the display&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il contient %1 caractères, mais sa ligne en contient 20</translation>
     </message>
     <message>
         <source>it holds %1 bytes, but its line holds 20</source>
         <extracomment>Why welcome message 1, given as hex, is refused: it is longer than the display&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il contient %1 octets, mais sa ligne en contient 20</translation>
     </message>
     <message>
         <source>it holds %1 characters, but its two lines hold 40</source>
         <extracomment>Why welcome message 2 is refused: it is longer than the display&apos;s two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il contient %1 caractères, mais ses deux lignes en contiennent 40</translation>
     </message>
     <message>
         <source>it holds %1 bytes, but its two lines hold 40</source>
         <extracomment>Why welcome message 2, given as hex, is refused: it is longer than the display&apos;s two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il contient %1 octets, mais ses deux lignes en contiennent 40</translation>
     </message>
     <message>
         <source>wants text, such as %1</source>
         <extracomment>Why a field is refused: it must be a JSON string. %1 is an example value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>attend du texte, par exemple %1</translation>
     </message>
     <message>
         <source>wants an entry of its list as text, such as &quot;%1&quot;, or its position, 0 to %2</source>
         <extracomment>Why a list field is refused: %1 is an entry of its list (kept in English), %2 the last position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>attend une entrée de sa liste sous forme de texte, par exemple "%1", ou sa position, de 0 à %2</translation>
     </message>
     <message>
         <source>%1 is no entry of its list; give one of %2, or a position, 0 to %3</source>
         <extracomment>Why a list field is refused: %1 is the value given, %2 the list&apos;s entries (kept in English), %3 the last position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas une entrée de sa liste ; donnez l'une des entrées %2, ou une position, de 0 à %3</translation>
     </message>
     <message>
         <source>the character %1 at position %2 is not in the message character set, Latin-1 (control codes as \u00XX)</source>
         <extracomment>Why a welcome message is refused: %1 is the character, such as &quot;€&quot; (U+20AC), %2 its position in the message. The escape after &quot;control codes as&quot; is how a description writes a control code: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le caractère %1 à la position %2 n'est pas dans le jeu de caractères des messages, Latin-1 (codes de contrôle en \u00XX)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not hex: give each byte as two hex digits, 00 to FF</source>
         <extracomment>Why a welcome message given as hex is refused; %1 is the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" n'est pas de l'hexadécimal : donnez chaque octet en deux chiffres hexadécimaux, de 00 à FF</translation>
     </message>
     <message>
         <source>it has an odd number of hex digits (%1): give two for each byte</source>
         <extracomment>Why a welcome message given as hex is refused; %1 is the number of hex digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il a un nombre impair de chiffres hexadécimaux (%1) : donnez-en deux par octet</translation>
     </message>
     <message>
         <source>wants the character code as two hex digits, 20 to 7E, such as &quot;41&quot;</source>
         <extracomment>Why the code of a user-defined character is refused: it must be a JSON string of two hex digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>attend le code du caractère en deux chiffres hexadécimaux, de 20 à 7E, par exemple "41"</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not hex: give two hex digits, 20 to 7E</source>
         <extracomment>Why the code of a user-defined character is refused; %1 is the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1" n'est pas de l'hexadécimal : donnez deux chiffres hexadécimaux, de 20 à 7E</translation>
     </message>
     <message>
         <source>%1 is outside 20 to 7E, the codes that a user-defined character can have</source>
         <extracomment>Why the code of a user-defined character is refused; %1 is the code given, in hex.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est hors de la plage 20 à 7E, les codes que peut avoir un caractère personnalisé</translation>
     </message>
     <message>
         <source>wants seven rows, top to bottom, each five of &quot;%1&quot; (lit) and &quot;%2&quot; (unlit), such as %3</source>
         <extracomment>Why the dots of a user-defined character are refused. %1 and %2 are the characters for a lit and an unlit dot (# and .), %3 an example in JSON.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>attend sept lignes, de haut en bas, de cinq "%1" (allumé) ou "%2" (éteint) chacune, par exemple %3</translation>
     </message>
     <message>
         <source>row %1, %2, is not five of &quot;%3&quot; (lit) and &quot;%4&quot; (unlit)</source>
         <extracomment>Why the dots of a user-defined character are refused: %1 is the row&apos;s number, %2 the row as given, %3 and %4 the characters for a lit and an unlit dot (# and .).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1, %2, n'est pas faite de cinq "%3" (allumé) ou "%4" (éteint)</translation>
     </message>
     <message>
         <source>wants {&quot;%1&quot;: &quot;41&quot;, &quot;%2&quot;: [seven rows of five dots]}, or %3 for none</source>
         <extracomment>Why a user-defined character is refused. %1 and %2 are the JSON keys code and rows, %3 the JSON null.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>attend {"%1": "41", "%2": [sept lignes de cinq points]}, ou %3 pour aucun</translation>
     </message>
     <message>
         <source>no such part of a user-defined character; give %1 and %2</source>
         <extracomment>Why a part of a user-defined character is refused. %1 and %2 are the JSON keys code and rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cette partie n'existe pas dans un caractère personnalisé ; donnez %1 et %2</translation>
     </message>
     <message>
         <source>give either %1 or %2 and %3, not both</source>
         <extracomment>Why a user-defined character is refused. %1, %2 and %3 are the JSON keys hex, code and rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>donnez soit %1, soit %2 et %3, pas les deux</translation>
     </message>
     <message>
         <source>wants the six bytes as stored, the code and five columns, as hex: &quot;41 7E 09 09 09 7E&quot;</source>
         <extracomment>Why the bytes of a user-defined character are refused: they must be the character code and the five columns of dots, as hex.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>attend les six octets tels que stockés, le code et cinq colonnes, en hexadécimal : "41 7E 09 09 09 7E"</translation>
     </message>
     <message>
         <source>missing</source>
         <extracomment>After the name of a part of a user-defined character: it is not given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>manquant</translation>
     </message>
     <message>
         <source>wants the reserved bytes by file offset, such as {&quot;122&quot;: &quot;FF&quot;}</source>
         <extracomment>Why the reserved bytes are refused: they are given as a JSON object of the file offsets and the bytes in hex.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>attend les octets réservés par décalage dans le fichier, par exemple {"122": "FF"}</translation>
     </message>
     <message>
         <source>no reserved byte has this file offset; those are %1</source>
         <extracomment>%1 lists the file offsets of the reserved bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun octet réservé n'a ce décalage dans le fichier ; ce sont %1</translation>
     </message>
     <message>
         <source>wants the byte as two hex digits, such as &quot;FF&quot;</source>
         <extracomment>Why a reserved byte is refused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>attend l'octet en deux chiffres hexadécimaux, par exemple "FF"</translation>
     </message>
     <message>
         <source>no such field in a settings description; the fields are %1, %2 to %3, the hex forms %4 and %5, and %6</source>
         <extracomment>%1 lists field names; %2 to %3 name the fields of the user-defined characters (user-defined-character-1 to -9); %4 and %5 are the hex forms of the messages, %6 the field of the reserved bytes. The names stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce champ n'existe pas dans une description de paramètres ; les champs sont %1, %2 à %3, les formes hexadécimales %4 et %5, et %6</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the name of a field of a settings description, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>give either %1 or %2, not both</source>
         <extracomment>%1 and %2 are the names of the two forms of a welcome message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>donnez soit %1, soit %2, pas les deux</translation>
     </message>
     <message>
         <source>it is not JSON: %1 at byte %2</source>
         <extracomment>%1 is the JSON reader&apos;s own words, %2 where it stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas du JSON : %1 à l'octet %2</translation>
     </message>
     <message>
         <source>a settings description is a JSON object, { ... }, of fields</source>
-        <translation type="unfinished"></translation>
+        <translation>une description de paramètres est un objet JSON, { ... }, de champs</translation>
     </message>
     <message>
         <source>the value %1 is not JSON</source>
         <extracomment>%1 is the value given on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la valeur %1 n'est pas du JSON</translation>
     </message>
 </context>
 <context>
@@ -1281,7 +1322,7 @@ that hold others.</source>
     <message>
         <source>the file holds %1 bytes, a settings file holds %2</source>
         <extracomment>Why a file was refused as a settings file: it is too short. %2 is 126.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier contient %1 octets, un fichier de paramètres en contient %2</translation>
     </message>
 </context>
 <context>
@@ -1289,29 +1330,29 @@ that hold others.</source>
     <message>
         <source>cannot use the settings description %1: %2.</source>
         <extracomment>%1 is the file of the settings description, %2 why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'utiliser la description de paramètres %1 : %2.</translation>
     </message>
     <message>
         <source>%1 is no settings description: it is larger than 1 MiB.</source>
         <extracomment>%1 is the file the user gave as a settings description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas une description de paramètres : il dépasse 1 Mio.</translation>
     </message>
     <message>
         <source>cannot use the settings file %1: %2.</source>
         <extracomment>%1 is the settings file, %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'utiliser le fichier de paramètres %1 : %2.</translation>
     </message>
     <message>
         <source>%1 is not a settings file: %2.</source>
         <extracomment>%1 is the file, %2 why its bytes are no settings, such as &quot;its character type is 16, which is no entry of its list (0 to 15)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas un fichier de paramètres : %2.</translation>
     </message>
 </context>
 <context>
     <name>WindowFont</name>
     <message>
         <source>Neither %1 nor %2 is installed, so captions use %3 and may be wider; install the package %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les polices %1 et %2 sont absentes : les libellés utilisent donc %3 et peuvent être plus larges ; installez le paquet %4.</translation>
     </message>
 </context>
 <context>
@@ -1334,333 +1375,352 @@ The window needs a desktop session (DISPLAY or WAYLAND_DISPLAY set); Qt&apos;s o
 options, such as -platform and -style, are taken too. To set up many displays
 from a script, without the window, use vez470.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : vez470-setup [options]
+Ouvre la fenêtre de l'outil de configuration de l'afficheur client VEZ-470 :
+choisir son jeu de caractères, son mode de commande, son débit et son mode
+passthru, modifier ses deux messages d'accueil et jusqu'à neuf caractères
+personnalisés, les envoyer à l'afficheur par un port série, les relire, ou
+les conserver dans des fichiers de paramètres .vfd.
+
+Options :
+  -h, --help         Afficher cette aide et quitter.
+  -v, --version      Afficher la version et quitter.
+  --language LANG    Utiliser la langue LANG (de, en, es ou fr) au lieu de
+                     celle du bureau.
+
+La fenêtre a besoin d'une session de bureau (DISPLAY ou WAYLAND_DISPLAY
+défini) ; les options propres à Qt, comme -platform et -style, sont aussi
+acceptées. Pour configurer de nombreux afficheurs depuis un script, sans la
+fenêtre, utilisez vez470.
+</translation>
     </message>
     <message>
         <source>vez470-setup: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vez470-setup: aucun écran sur lequel ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n'est défini) ; lancez-le depuis une session de bureau.
+</translation>
     </message>
     <message>
         <source>vez470-setup: there is no translation into &quot;%1&quot;; the languages are %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vez470-setup: il n'y a pas de traduction pour "%1" ; les langues disponibles sont %2.
+</translation>
     </message>
 </context>
 <context>
     <name>vez::CharacterEditor</name>
     <message>
         <source>User Defined Character  1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère personnalisé  1</translation>
     </message>
     <message>
         <source>Store this character, show the previous one</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser ce caractère, afficher le précédent</translation>
     </message>
     <message>
         <source>Character code in hex, 20 to 7E</source>
-        <translation type="unfinished"></translation>
+        <translation>Code du caractère en hexadécimal, de 20 à 7E</translation>
     </message>
     <message>
         <source>(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Hex)</translation>
     </message>
     <message>
         <source>Store this character, show the next one</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser ce caractère, afficher le suivant</translation>
     </message>
     <message>
         <source>Dot, column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Point, colonne %1, ligne %2</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>éteint</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Range : 0x20~0x7E</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage : 0x20~0x7E</translation>
     </message>
     <message>
         <source>Max Characters = 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères max. = 9</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>allumé</translation>
     </message>
 </context>
 <context>
     <name>vez::DisplayPreview</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>vez::FindDisplayDialog</name>
     <message>
         <source>The search sends the read request, which changes nothing in a display, to each ticked port at %1, and shows what answers. A device that is no display (a receipt printer, a scanner, a modem) gets these two bytes too: tick only the ports where the display may be.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche envoie la requête de lecture, qui ne change rien dans un afficheur, à chaque port coché à %1, et affiche ce qui répond. Un appareil qui n'est pas un afficheur (imprimante de tickets, scanner, modem) reçoit aussi ces deux octets : ne cochez que les ports où l'afficheur peut se trouver.</translation>
     </message>
     <message>
         <source>Ports to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports où chercher</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>What it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Chosen port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port choisi</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de la recherche</translation>
     </message>
     <message>
         <source>The system lists no serial port. Plug the USB serial adapter in, or type the device into Com Port Select.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système ne liste aucun port série. Branchez l'adaptateur série USB, ou tapez le périphérique dans Port COM.</translation>
     </message>
     <message>
         <source>Tick the ports to search and press Search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez les ports où chercher et appuyez sur Rechercher.</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser</translation>
     </message>
     <message>
         <source>Not searched</source>
-        <translation type="unfinished"></translation>
+        <translation>Non recherché</translation>
     </message>
     <message>
         <source>Waiting to start</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de démarrage</translation>
     </message>
     <message>
         <source>No port is ticked: tick the ports to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port n'est coché : cochez les ports où chercher.</translation>
     </message>
     <message>
         <source>Searching 1 port…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche sur 1 port…</translation>
     </message>
     <message>
         <source>Searching %1 ports…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche sur %1 ports…</translation>
     </message>
     <message>
         <source>No display answered. Check that it is connected and switched on, and tick the port it is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun afficheur n'a répondu. Vérifiez qu'il est branché et allumé, et cochez le port auquel il est relié.</translation>
     </message>
     <message>
         <source>Found 1 display</source>
-        <translation type="unfinished"></translation>
+        <translation>1 afficheur trouvé</translation>
     </message>
     <message>
         <source>Found %1 displays</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 afficheurs trouvés</translation>
     </message>
     <message>
         <source>Found at %1: &quot;%2&quot;</source>
         <extracomment>In the result column: the line settings and welcome message 1 of the display found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé à %1 : "%2"</translation>
     </message>
     <message>
         <source>Find the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver l'afficheur</translation>
     </message>
     <message>
         <source> and then at </source>
         <extracomment>Between two line settings: &quot;9600,n,8,1 and then at 19200,n,8,1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> puis à </translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <extracomment>A port where a display was found, and its line settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>%1: %2. Choose one and press Use to take its port and line settings.</source>
         <extracomment>%1 &quot;Found 2 displays&quot;, %2 the ports with their line settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2. Choisissez-en un et appuyez sur Utiliser pour reprendre son port et ses paramètres de ligne.</translation>
     </message>
 </context>
 <context>
     <name>vez::Form1</name>
     <message>
         <source>Command Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de commande</translation>
     </message>
     <message>
         <source>Welcome Msg</source>
-        <translation type="unfinished"></translation>
+        <translation>Message d'accueil</translation>
     </message>
     <message>
         <source>User Defined Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère personnalisé</translation>
     </message>
     <message>
         <source>Interface Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d'interface</translation>
     </message>
     <message>
         <source>Com Port Select :</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM :</translation>
     </message>
     <message>
         <source>Buad Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit (bauds) :</translation>
     </message>
     <message>
         <source>Get Setting From VFD</source>
-        <translation type="unfinished"></translation>
+        <translation>Relire depuis le VFD</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Set All Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout par défaut</translation>
     </message>
     <message>
         <source>Download Setting To VFD</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer vers le VFD</translation>
     </message>
     <message>
         <source> Character Type :</source>
-        <translation type="unfinished"></translation>
+        <translation> Jeu de caractères :</translation>
     </message>
     <message>
         <source>Command Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de commande :</translation>
     </message>
     <message>
         <source>BaudRate Select :</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du débit :</translation>
     </message>
     <message>
         <source> Passthru Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation> Mode passthru :</translation>
     </message>
     <message>
         <source>Welcome Msg 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Message d'accueil 1</translation>
     </message>
     <message>
         <source>Welcome Msg 2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Message d'accueil 2 </translation>
     </message>
     <message>
         <source>The settings could not be saved to %1 (%2). Any file that was there is unchanged; choose another folder or name and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer les paramètres dans %1 (%2). Le fichier qui s'y trouvait éventuellement est inchangé ; choisissez un autre dossier ou un autre nom et enregistrez à nouveau.</translation>
     </message>
     <message>
         <source>User Defined Character  1</source>
         <extracomment>The slot caption at start-up and after Set All Default or Load: two blanks before the 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caractère personnalisé  1</translation>
     </message>
     <message>
         <source>Hex Value Error !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur hexadécimale invalide !</translation>
     </message>
     <message>
         <source>Error !! Range is 0x20~0x7E !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur ! Plage autorisée : 0x20~0x7E !</translation>
     </message>
     <message>
         <source>User Defined Character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère personnalisé %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer %1</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un fichier</translation>
     </message>
     <message>
         <source>Are you sure to Load ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment charger ce fichier ?</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>The whole message when a settings file could not be loaded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>vez::MessageGrid</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>%1, not two hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pas deux chiffres hexadécimaux</translation>
     </message>
     <message>
         <source>Code %1 (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code %1 (hex)</translation>
     </message>
     <message>
         <source>%1, %2, position %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, position %3 sur %4</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficheur</translation>
     </message>
     <message>
         <source>%1 as the display shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tel que l'afficheur le montre</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
     <name>vez::PortBox</name>
     <message>
         <source>Tries the ports for a display at 9600,n,8,1 and 19200,n,8,1 and fills in both boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cherche l'afficheur sur les ports à 9600,n,8,1 et 19200,n,8,1 et remplit les deux zones</translation>
     </message>
     <message>
         <source>Find the display…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver l'afficheur…</translation>
     </message>
 </context>
 </TS>

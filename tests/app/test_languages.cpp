@@ -47,7 +47,7 @@ private slots:
 
     void eachLanguage_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("baudCaption");    // Label7
+        QTest::addColumn<QString>("baudCaption");     // Label7
         QTest::addColumn<QString>("reservedMessage"); // Save as VFD.vfd
         QTest::addColumn<QString>("noCommand");       // vez470 with no command
         QTest::newRow("English") << "en"
@@ -65,7 +65,11 @@ private slots:
                                 << "Impossible d'enregistrer VFD.vfd"
                                 << "vez470: aucune commande donn\u00E9e. Lancez \"vez470 --help\" "
                                    "pour voir les commandes et les options.\n";
-        // SPANISH
+        QTest::newRow("Spanish") << "es"
+                                 << "Velocidad (baudios):"
+                                 << "No se puede guardar VFD.vfd"
+                                 << "vez470: no se indic\u00F3 ning\u00FAn comando. Ejecute "
+                                    "\"vez470 --help\" para ver los comandos y las opciones.\n";
     }
 
     void eachLanguage() {

@@ -12,8 +12,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace vez::cli {
@@ -423,8 +423,14 @@ QString quotedPath(const QString& path) {
 }
 
 QString shellWord(const QString& text) {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9/._:+@%=,-]+$"));
-    return plain.match(text).hasMatch() ? text : quoted(text);
+    // No QRegularExpression: this runs in the port workers, and a regular
+    // expression first matched in a worker leaves per-thread state whose
+    // clean-up at exit hung vez470.exe under Wine (more often than not).
+    const bool plain = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               QStringView(u"/._:+@%=,-").contains(c);
+    });
+    return plain ? text : quoted(text);
 }
 
 std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,

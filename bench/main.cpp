@@ -374,11 +374,13 @@ std::optional<AnswerTimes> timeReadRequests(const QString& emulator, int rate, i
 }
 
 // The probe's waits against what a display needs: the first answer byte
-// (plus what a USB serial adapter adds) with room to spare, and the whole reply
-// within its line time and the margin.
+// (plus what a USB serial adapter adds) with room to spare, the whole reply
+// within its line time and the margin, and the second answer as late as the
+// first may vary.
 bool measureProbeWaits(const QString& emulator, int runs) {
     constexpr double UsbLatencyMs = 2 * 16; // an adapter's latency timer, each way
     constexpr double AnswerWaitFactor = 4;
+    constexpr double SecondLeewayFactor = 2;
     print(QStringLiteral("(f) the read request to an emulated display answering at its rate, its "
                          "bytes paced as on the line; %1 runs at each rate")
               .arg(runs));
@@ -399,7 +401,14 @@ bool measureProbeWaits(const QString& emulator, int runs) {
         const bool answerFits =
             probe::AnswerWaitMs >= AnswerWaitFactor * (first.back() + UsbLatencyMs);
         const bool replyFits = slowestReply - first.back() <= replyWaitMs;
-        passed = passed && answerFits && replyFits;
+        // The second request follows the reply after the line's pause; its answer
+        // may begin this much later than the first one did.
+        const double pauseMs =
+            lineTimeMs(probe::StreamCheckCharacters, settings) + probe::StreamCheckMs;
+        const double secondLeewayMs = probe::QuietMs - probe::ConfirmMarginMs - pauseMs;
+        const bool secondFits =
+            secondLeewayMs >= SecondLeewayFactor * (first.back() - first.front() + UsbLatencyMs);
+        passed = passed && answerFits && replyFits && secondFits;
         print(QStringLiteral("    at %1 baud: first answer byte after median %2 ms, slowest %3 ms; "
                              "whole reply after median %4 ms, slowest %5 ms")
                   .arg(rate)
@@ -418,6 +427,16 @@ bool measureProbeWaits(const QString& emulator, int runs) {
                   .arg(replyWaitMs)
                   .arg(probe::ReplyMarginMs)
                   .arg(verdict(replyFits)));
+        print(QStringLiteral("      the answer to the second request may begin %1 ms later than "
+                             "the first (the quiet time, less %2 ms and the pause of %3 ms after "
+                             "the reply): at least %4 times the spread of first bytes and %5 ms "
+                             "of USB adapter latency: %6")
+                  .arg(secondLeewayMs)
+                  .arg(probe::ConfirmMarginMs)
+                  .arg(pauseMs)
+                  .arg(SecondLeewayFactor)
+                  .arg(UsbLatencyMs)
+                  .arg(verdict(secondFits)));
     }
     return passed;
 }
@@ -425,7 +444,11 @@ bool measureProbeWaits(const QString& emulator, int runs) {
 // "vez470 find" and the window's search: one display at 19200 among four
 // ports, three of them silent.
 bool measureFindAmongSilentPorts(const QString& emulator, int runs) {
-    constexpr double FoundTargetMs = 2000;
+    // The waits alone: at 9600 the quiet line and the answer wait, then at
+    // 19200 the quiet line, the reply, the pause after it and the second reply
+    // (about 1.2 s); a silent port's two quiet lines and answer waits (1.5 s).
+    constexpr double FoundTargetMs = 1500;
+    constexpr double WholeTargetMs = 2000;
     std::vector<std::unique_ptr<EmulatorProcess>> ports;
     QList<PortTarget> targets;
     for (const QStringList& arguments : {QStringList{"--silent"}, QStringList{"--silent"},
@@ -462,7 +485,9 @@ bool measureFindAmongSilentPorts(const QString& emulator, int runs) {
         }
     }
     const double slowestFound = *std::max_element(foundMs.begin(), foundMs.end());
-    const bool passed = slowestFound < FoundTargetMs;
+    const double slowestWhole = *std::max_element(wholeMs.begin(), wholeMs.end());
+    const bool foundInTime = slowestFound < FoundTargetMs;
+    const bool wholeInTime = slowestWhole < WholeTargetMs;
     print(QStringLiteral("(g) finding one display at 19200 among 4 ports, 3 of them silent "
                          "(DisplaySearch, as vez470 find and the window's dialog); %1 runs")
               .arg(runs));
@@ -471,16 +496,22 @@ bool measureFindAmongSilentPorts(const QString& emulator, int runs) {
               .arg(median(foundMs), 0, 'f', 1)
               .arg(slowestFound, 0, 'f', 1)
               .arg(FoundTargetMs)
-              .arg(verdict(passed)));
-    print(QStringLiteral("    the whole search after median %1 ms, slowest %2 ms")
+              .arg(verdict(foundInTime)));
+    print(QStringLiteral("    the whole search after median %1 ms, slowest %2 ms (target under %3 "
+                         "ms): %4")
               .arg(median(wholeMs), 0, 'f', 1)
-              .arg(*std::max_element(wholeMs.begin(), wholeMs.end()), 0, 'f', 1));
-    print(QStringLiteral("    against the probe's waits: %1 ms at 9600, where the display hears "
-                         "noise, then its reply at 19200 (%2 ms on the line); a silent port "
-                         "costs %1 ms at each rate")
+              .arg(slowestWhole, 0, 'f', 1)
+              .arg(WholeTargetMs)
+              .arg(verdict(wholeInTime)));
+    print(QStringLiteral("    against the probe's waits: a quiet line of %1 ms before each "
+                         "request; at 9600, where the display hears noise, the answer wait of "
+                         "%2 ms; at 19200 its reply (%3 ms on the line), asked for twice; a "
+                         "silent port costs %4 ms at each rate")
+              .arg(probe::QuietMs)
               .arg(probe::AnswerWaitMs)
-              .arg(lineTimeMs(protocol::ReplySize, LineSettings{19200})));
-    return passed;
+              .arg(lineTimeMs(protocol::ReplySize, LineSettings{19200}))
+              .arg(probe::QuietMs + probe::AnswerWaitMs));
+    return foundInTime && wholeInTime;
 }
 
 } // namespace

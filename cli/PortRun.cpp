@@ -85,8 +85,7 @@ QString readBack(Port& port, const PortChoice& choice, const PortJob& job,
         return failure;
     }
 
-    Record held{};
-    std::copy(result.reply.begin() + layout::RecordFirst, result.reply.end(), held.begin());
+    const Record held = recordInReply(result.reply);
     report.displayRecord = held;
     const QString success = readBackOutcomeMessage(result, choice, MessageAudience::CommandLine);
     report.message = said + success;

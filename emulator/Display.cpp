@@ -58,7 +58,8 @@ void Display::receiveAsOtherDevice(QByteArrayView bytes) {
 }
 
 std::optional<qint64> Display::nextDeadline() const {
-    if (m_options.otherDevice == DisplayOptions::OtherDevice::Stream)
+    if (m_options.otherDevice == DisplayOptions::OtherDevice::Stream ||
+        m_options.otherDevice == DisplayOptions::OtherDevice::Records)
         return m_nextStreamLineMs;
     if (m_hungUp)
         return std::nullopt;
@@ -74,6 +75,14 @@ void Display::advance(qint64 nowMs) {
         if (nowMs >= m_nextStreamLineMs) {
             m_output.append(StreamLine);
             m_nextStreamLineMs = nowMs + StreamIntervalMs;
+        }
+        return;
+    }
+    if (m_options.otherDevice == DisplayOptions::OtherDevice::Records) {
+        if (nowMs >= m_nextStreamLineMs) {
+            m_output.append(char(protocol::RecordMarker));
+            m_output.append(reinterpret_cast<const char*>(m_record.data()), layout::RecordLength);
+            m_nextStreamLineMs = nowMs + m_options.recordIntervalMs;
         }
         return;
     }

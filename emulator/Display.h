@@ -33,10 +33,12 @@ struct DisplayOptions {
     // Acts as a device on the line that is no display at all.
     enum class OtherDevice {
         None,
-        Reply,  // answers whatever it receives with a line of its own ("ERROR")
-        Stream, // sends a line of text every StreamIntervalMs, asked or not, without end
+        Reply,   // answers whatever it receives with a line of its own ("ERROR")
+        Stream,  // sends a line of text every StreamIntervalMs, asked or not, without end
+        Records, // sends a whole read-back reply every recordIntervalMs, asked or not
     };
     OtherDevice otherDevice = OtherDevice::None;
+    int recordIntervalMs = 500;
 };
 
 class Display {

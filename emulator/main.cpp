@@ -216,7 +216,8 @@ DisplayOptions parseOptions(QCommandLineParser& parser, const QCoreApplication& 
         "each two bytes it receives with \"\\r\\nERROR\\r\\n\", as a modem answers a command; "
         "'stream' sends the "
         "line \"ST,GS,+  0.000kg\\r\\n\" every 20 ms without end, as a scale does, and keeps "
-        "at most 4096 bytes that nobody reads.");
+        "at most 4096 bytes that nobody reads; 'records:MS' sends a whole read-back reply (170 "
+        "and its record) every MS milliseconds without being asked.");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
@@ -234,8 +235,8 @@ DisplayOptions parseOptions(QCommandLineParser& parser, const QCoreApplication& 
          "Store each download with the byte at file offset N (0 to 125) one higher than sent.",
          "N"},
         {"rate", "Listen only at R baud, 8,n,1, and answer at that pace (see above).", "R"},
-        {"other-device", "Be no display but a device of KIND: reply or stream (see above).",
-         "KIND"},
+        {"other-device",
+         "Be no display but a device of KIND: reply, stream or records:MS (see above).", "KIND"},
     });
     parser.process(app);
 
@@ -276,12 +277,20 @@ DisplayOptions parseOptions(QCommandLineParser& parser, const QCoreApplication& 
     }
     if (parser.isSet("other-device")) {
         const QString kind = parser.value("other-device");
-        if (kind == QLatin1String("reply"))
+        if (kind == QLatin1String("reply")) {
             options.otherDevice = DisplayOptions::OtherDevice::Reply;
-        else if (kind == QLatin1String("stream"))
+        } else if (kind == QLatin1String("stream")) {
             options.otherDevice = DisplayOptions::OtherDevice::Stream;
-        else
-            fail(QStringLiteral("--other-device wants reply or stream"));
+        } else if (kind.startsWith(QLatin1String("records:"))) {
+            bool ok = false;
+            options.recordIntervalMs = kind.sliced(8).toInt(&ok);
+            if (!ok || options.recordIntervalMs < 1)
+                fail(
+                    QStringLiteral("--other-device records:MS wants a whole number of at least 1"));
+            options.otherDevice = DisplayOptions::OtherDevice::Records;
+        } else {
+            fail(QStringLiteral("--other-device wants reply, stream or records:MS"));
+        }
     }
     return options;
 }

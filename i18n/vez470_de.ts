@@ -570,6 +570,16 @@ Einstellungen nur in die Displays, die andere enthalten.</translation>
         <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1), %2 the bytes received so far of the %3 of a settings record.</extracomment>
         <translation>%1: Antwort kommt an (%2 von %3 Bytes)</translation>
     </message>
+    <message>
+        <source>at %1 a settings record, but not again when asked a second time</source>
+        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: a settings record, but the same request sent again at once did not bring it again as promptly, as a display would.</extracomment>
+        <translation>bei %1 ein Einstellungsdatensatz, auf eine zweite Anfrage aber nicht noch einmal</translation>
+    </message>
+    <message>
+        <source>%1: waiting for a quiet line before the request</source>
+        <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1). The line must be quiet before the read request is sent.</extracomment>
+        <translation>%1: warte auf eine ruhige Leitung vor der Anfrage</translation>
+    </message>
 </context>
 <context>
     <name>FindCommand</name>

@@ -568,6 +568,16 @@ n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</trans
         <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1), %2 the bytes received so far of the %3 of a settings record.</extracomment>
         <translation>%1 : réception de la réponse (%2 sur %3 octets)</translation>
     </message>
+    <message>
+        <source>at %1 a settings record, but not again when asked a second time</source>
+        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: a settings record, but the same request sent again at once did not bring it again as promptly, as a display would.</extracomment>
+        <translation>à %1, un enregistrement de paramètres, mais pas de nouveau à la seconde requête</translation>
+    </message>
+    <message>
+        <source>%1: waiting for a quiet line before the request</source>
+        <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1). The line must be quiet before the read request is sent.</extracomment>
+        <translation>%1 : attente d'une ligne silencieuse avant la requête</translation>
+    </message>
 </context>
 <context>
     <name>FindCommand</name>

@@ -9,7 +9,8 @@
 
 #include <QCoreApplication>
 
-#include <array>
+#include <algorithm>
+#include <optional>
 
 namespace vez {
 
@@ -20,130 +21,213 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(DisplayProbe)
 };
 
-// Characters whose line time, with StreamCheckMs, a stream has to go on.
-constexpr int StreamCheckCharacters = 16;
+// One rate to try: the choice as the user would make it, and its line settings.
+struct Rate {
+    PortChoice choice;
+    LineSettings settings;
+};
 
-enum class Next { TryNextRate, Done };
+// What one rate ended in. Without an end the search goes on with the next rate.
+struct RateResult {
+    ProbeAttempt attempt;            // what the rate brought, unless it ended in a failure
+    std::optional<ProbeOutcome> end; // Found, or why the probe ends here
+    Record record{};                 // when Found
+    PortError error;                 // when Busy, CannotOpen or PortFailed
+};
 
-bool isSettingsRecord(const QByteArray& reply) {
-    if (reply.size() < protocol::ReplySize ||
-        static_cast<std::uint8_t>(reply.at(layout::ReadBackMarker)) != protocol::RecordMarker)
-        return false;
-    Record record{};
-    std::copy_n(reply.constBegin() + layout::RecordFirst, layout::RecordLength, record.begin());
-    return recordHasValidOptionPositions(record);
+// What one request brought.
+struct Answer {
+    ProbeAnswer kind = ProbeAnswer::Silence;
+    int bytes = 0;
+    std::optional<Record> record; // when kind is Record
+    qint64 beganMs = 0;           // when its first byte had come
+    PortError sendError;          // when the request could not be sent
+};
+
+// The line before a request.
+struct Quiet {
+    bool reached = false; // quiet for the time asked
+    int heard = 0;        // bytes that came meanwhile, dropped
+    qint64 sinceMs = 0;   // when the line fell quiet: its last byte, or the start
+};
+
+void tell(const ProbeListener& progress, const Rate& rate, ProbeProgress::Step step,
+          int bytes = 0) {
+    if (progress)
+        progress({step, rate.choice.settingsText, bytes});
 }
 
-class RateProbe {
-public:
-    RateProbe(Port& port, const PortChoice& choice, const ProbeListener& progress,
-              ProbeResult& result)
-        : m_port(port)
-        , m_choice(choice)
-        , m_progress(progress)
-        , m_result(result) {}
+// The settings record of a reply that starts with one, when each setting is a
+// position of its list.
+std::optional<Record> settingsRecordIn(QByteArrayView reply) {
+    if (reply.size() < protocol::ReplySize ||
+        static_cast<std::uint8_t>(reply.at(layout::ReadBackMarker)) != protocol::RecordMarker)
+        return std::nullopt;
+    const Record record = recordInReply(reply);
+    if (!recordHasValidOptionPositions(record))
+        return std::nullopt;
+    return record;
+}
 
-    Next run() {
-        tell(ProbeProgress::Step::Opening);
-        if (PortError error = openPort(m_port, m_choice); error.failed()) {
-            if (error.failure == PortFailure::UnsupportedSettings)
-                return attempted(ProbeAnswer::RateRefused, 0);
-            return fail(error.failure == PortFailure::Busy ? ProbeOutcome::Busy
-                                                           : ProbeOutcome::CannotOpen,
-                        error);
+// How long a reply's bytes may take at this rate once the first has come.
+int replyTimeMs(const Rate& rate) {
+    return lineTimeMs(protocol::ReplySize, rate.settings) + probe::ReplyMarginMs;
+}
+
+// Waits until the line has been quiet for quietMs, dropping what comes
+// meanwhile. Gives up once bytes have gone on for longer than spanLimitMs, or
+// when the port closes or a stop is asked for.
+Quiet awaitQuiet(Port& port, int quietMs, int spanLimitMs) {
+    Quiet quiet;
+    quiet.sinceMs = port.clockMs();
+    qint64 firstHeardMs = -1;
+    for (;;) {
+        if (!port.isOpen() || port.stopRequested())
+            return quiet;
+        const qint64 quietFor = port.clockMs() - quiet.sinceMs;
+        if (quietFor >= quietMs) {
+            quiet.reached = true;
+            return quiet;
         }
-        const ClosesPort closes(m_port);
+        WaitForInput(port, 1, static_cast<int>(quietMs - quietFor));
+        if (port.bytesWaiting() == 0)
+            continue;
+        quiet.heard += static_cast<int>(port.readAll().size());
+        quiet.sinceMs = port.clockMs();
+        if (firstHeardMs < 0)
+            firstHeardMs = quiet.sinceMs;
+        if (quiet.sinceMs - firstHeardMs > spanLimitMs)
+            return quiet;
+    }
+}
 
-        // A display says nothing unasked: what came before is no answer.
-        if (m_port.bytesWaiting() != 0)
-            m_port.readAll();
-        for (const std::uint8_t byte : {protocol::Escape, protocol::ReadRequest}) {
-            if (PortError error = m_port.sendByte(byte); error.failed())
-                return fail(ProbeOutcome::PortFailed, withChoice(error, m_choice));
+// Everything that comes within the reply's line time and the margin, or
+// until a reply's worth has come.
+QByteArray receiveReply(Port& port, const Rate& rate, const ProbeListener& progress) {
+    const qint64 deadline = port.clockMs() + replyTimeMs(rate);
+    for (;;) {
+        const int waiting = port.bytesWaiting();
+        tell(progress, rate, ProbeProgress::Step::Receiving, waiting);
+        const qint64 left = deadline - port.clockMs();
+        if (waiting >= protocol::ReplySize || left < 0 || !port.isOpen() || port.stopRequested())
+            break;
+        WaitForInput(port, waiting + 1, static_cast<int>(left));
+        if (port.bytesWaiting() == waiting)
+            break; // the time is up, or the port closed
+    }
+    return port.readAll();
+}
+
+// Sends the read request and takes what comes: an answer must begin within the
+// answer wait and, when given, by beginByMs.
+Answer ask(Port& port, const Rate& rate, const ProbeListener& progress,
+           std::optional<qint64> beginByMs = std::nullopt) {
+    Answer answer;
+    for (const std::uint8_t byte : {protocol::Escape, protocol::ReadRequest}) {
+        if (PortError error = port.sendByte(byte); error.failed()) {
+            answer.sendError = withChoice(error, rate.choice);
+            return answer;
         }
-
-        tell(ProbeProgress::Step::AwaitingAnswer);
-        WaitForInput(m_port, 1, probe::AnswerWaitMs);
-        if (m_port.stopRequested())
-            return stopped();
-        if (m_port.bytesWaiting() == 0)
-            return lostOr(ProbeAnswer::Silence, 0);
-
-        const QByteArray reply = receiveReply();
-        if (m_port.stopRequested())
-            return stopped();
-        const int received = static_cast<int>(reply.size());
-        if (received < protocol::ReplySize)
-            return lostOr(ProbeAnswer::ShortAnswer, received);
-        if (isSettingsRecord(reply)) {
-            m_result.outcome = ProbeOutcome::Found;
-            m_result.lineSettings = m_choice.settingsText;
-            std::copy_n(reply.constBegin() + layout::RecordFirst, layout::RecordLength,
-                        m_result.record.begin());
-            m_result.attempts.append({m_choice.settingsText, ProbeAnswer::Record, received});
-            return Next::Done;
-        }
-        // Bytes that keep coming are a talking device, not a reply that went wrong.
-        WaitForInput(m_port, 1,
-                     lineTimeMs(StreamCheckCharacters, m_settings) + probe::StreamCheckMs);
-        const int more = m_port.bytesWaiting();
-        return attempted(more > 0 ? ProbeAnswer::Stream : ProbeAnswer::NotARecord, received + more);
     }
+    tell(progress, rate, ProbeProgress::Step::AwaitingAnswer);
+    const qint64 sentMs = port.clockMs();
+    qint64 deadline = sentMs + probe::AnswerWaitMs;
+    if (beginByMs)
+        deadline = std::min(deadline, *beginByMs);
+    WaitForInput(port, 1, static_cast<int>(std::max<qint64>(0, deadline - sentMs)));
+    if (port.bytesWaiting() == 0 || port.stopRequested())
+        return answer;
+    answer.beganMs = port.clockMs();
 
-private:
-    // Everything that comes within the reply's line time and the margin, or
-    // until a reply's worth has come.
-    QByteArray receiveReply() {
-        const qint64 deadline =
-            m_port.clockMs() + lineTimeMs(protocol::ReplySize, m_settings) + probe::ReplyMarginMs;
-        for (;;) {
-            const int waiting = m_port.bytesWaiting();
-            tell(ProbeProgress::Step::Receiving, waiting);
-            const qint64 left = deadline - m_port.clockMs();
-            if (waiting >= protocol::ReplySize || left < 0 || !m_port.isOpen() ||
-                m_port.stopRequested())
-                break;
-            WaitForInput(m_port, waiting + 1, static_cast<int>(left));
-            if (m_port.bytesWaiting() == waiting)
-                break; // the time is up, or the port closed
-        }
-        return m_port.readAll();
+    const QByteArray reply = receiveReply(port, rate, progress);
+    answer.bytes = static_cast<int>(reply.size());
+    if (answer.bytes < protocol::ReplySize) {
+        answer.kind = ProbeAnswer::ShortAnswer;
+        return answer;
     }
-
-    void tell(ProbeProgress::Step step, int bytes = 0) const {
-        if (m_progress)
-            m_progress({step, m_choice.settingsText, bytes});
+    answer.record = settingsRecordIn(reply);
+    if (answer.record) {
+        answer.kind = ProbeAnswer::Record;
+        return answer;
     }
+    // Bytes that keep coming are a talking device, not a reply that went wrong.
+    WaitForInput(port, 1,
+                 lineTimeMs(probe::StreamCheckCharacters, rate.settings) + probe::StreamCheckMs);
+    const int more = port.bytesWaiting();
+    answer.kind = more > 0 ? ProbeAnswer::Stream : ProbeAnswer::NotARecord;
+    answer.bytes += more;
+    return answer;
+}
 
-    Next attempted(ProbeAnswer answer, int bytes) {
-        m_result.attempts.append({m_choice.settingsText, answer, bytes});
-        return Next::TryNextRate;
+RateResult attempted(const Rate& rate, ProbeAnswer answer, int bytes) {
+    RateResult result;
+    result.attempt = {rate.choice.settingsText, answer, bytes};
+    return result;
+}
+
+RateResult ended(ProbeOutcome outcome, const PortError& error = {}) {
+    RateResult result;
+    result.end = outcome;
+    result.error = error;
+    return result;
+}
+
+// A stop or a port that went away ends the probe; otherwise the rate brought this.
+RateResult brought(const Port& port, const Rate& rate, ProbeAnswer answer, int bytes) {
+    if (port.stopRequested())
+        return ended(ProbeOutcome::Stopped);
+    if (const PortError lost = port.linkError(); lost.failed())
+        return ended(ProbeOutcome::PortFailed, withChoice(lost, rate.choice));
+    return attempted(rate, answer, bytes);
+}
+
+RateResult probeAtRate(Port& port, const Rate& rate, const ProbeListener& progress) {
+    tell(progress, rate, ProbeProgress::Step::Opening);
+    if (PortError error = openPort(port, rate.choice); error.failed()) {
+        if (error.failure == PortFailure::UnsupportedSettings)
+            return attempted(rate, ProbeAnswer::RateRefused, 0);
+        return ended(error.failure == PortFailure::Busy ? ProbeOutcome::Busy
+                                                        : ProbeOutcome::CannotOpen,
+                     error);
     }
+    const ClosesPort closes(port);
 
-    // A port that went away ends the probe; otherwise the rate brought this.
-    Next lostOr(ProbeAnswer answer, int bytes) {
-        if (const PortError lost = m_port.linkError(); lost.failed())
-            return fail(ProbeOutcome::PortFailed, withChoice(lost, m_choice));
-        return attempted(answer, bytes);
+    // A display says nothing unasked: the request waits for a quiet line.
+    if (port.bytesWaiting() != 0)
+        port.readAll();
+    tell(progress, rate, ProbeProgress::Step::Listening);
+    const Quiet before = awaitQuiet(port, probe::QuietMs, replyTimeMs(rate));
+    if (!before.reached)
+        return brought(port, rate, ProbeAnswer::Stream, before.heard);
+
+    const Answer first = ask(port, rate, progress);
+    if (first.sendError.failed())
+        return ended(ProbeOutcome::PortFailed, first.sendError);
+    if (first.kind != ProbeAnswer::Record)
+        return brought(port, rate, first.kind, first.bytes);
+
+    // Bytes that follow the record (a display may send a few) must end before
+    // the request is repeated.
+    const int settleMs =
+        lineTimeMs(probe::StreamCheckCharacters, rate.settings) + probe::StreamCheckMs;
+    const Quiet after = awaitQuiet(port, settleMs, settleMs);
+    if (!after.reached)
+        return brought(port, rate, ProbeAnswer::Stream, first.bytes + after.heard);
+
+    const qint64 silenceBeforeFirst = first.beganMs - before.sinceMs;
+    const Answer second =
+        ask(port, rate, progress, after.sinceMs + silenceBeforeFirst - probe::ConfirmMarginMs);
+    if (second.sendError.failed())
+        return ended(ProbeOutcome::PortFailed, second.sendError);
+    if (second.kind != ProbeAnswer::Record || second.record != first.record)
+        return brought(port, rate, ProbeAnswer::Unconfirmed, first.bytes);
+    RateResult found = brought(port, rate, ProbeAnswer::Record, first.bytes);
+    if (!found.end) {
+        found.end = ProbeOutcome::Found;
+        found.record = *first.record;
     }
-
-    Next fail(ProbeOutcome outcome, const PortError& error) {
-        m_result.outcome = outcome;
-        m_result.error = error;
-        return Next::Done;
-    }
-
-    Next stopped() {
-        m_result.outcome = ProbeOutcome::Stopped;
-        return Next::Done;
-    }
-
-    Port& m_port;
-    const PortChoice& m_choice;
-    const ProbeListener& m_progress;
-    ProbeResult& m_result;
-    LineSettings m_settings = parseLineSettings(m_choice.settingsText).value_or(LineSettings{});
-};
+    return found;
+}
 
 // What one rate brought, as a part of a sentence: "at 9600,n,8,1 no answer".
 // The parts are joined with semicolons into one sentence, its first letter
@@ -183,6 +267,11 @@ QString attemptText(const ProbeAttempt& attempt) {
     case ProbeAnswer::RateRefused:
         //: What one line rate (%1, such as 9600,n,8,1) brought: the port refused that rate.
         return Text::tr("at %1 the port does not take this rate").arg(rate);
+    case ProbeAnswer::Unconfirmed:
+        //: What one line rate (%1, such as 9600,n,8,1) brought: a settings record, but the same
+        //: request sent again at once did not bring it again as promptly, as a display would.
+        return Text::tr("at %1 a settings record, but not again when asked a second time")
+            .arg(rate);
     }
     return {};
 }
@@ -201,9 +290,20 @@ ProbeResult probeForDisplay(Port& port, const QString& portText, const QString& 
             result.outcome = ProbeOutcome::Stopped;
             return result;
         }
-        const PortChoice choice{portText, settings, device};
-        if (RateProbe(port, choice, progress, result).run() == Next::Done)
+        const Rate rate{{portText, settings, device},
+                        parseLineSettings(settings).value_or(LineSettings{})};
+        const RateResult atRate = probeAtRate(port, rate, progress);
+        if (!atRate.end || *atRate.end == ProbeOutcome::Found)
+            result.attempts.append(atRate.attempt);
+        if (atRate.end) {
+            result.outcome = *atRate.end;
+            result.error = atRate.error;
+            if (result.found()) {
+                result.lineSettings = settings;
+                result.record = atRate.record;
+            }
             return result;
+        }
     }
     result.outcome = ProbeOutcome::NoDisplay;
     return result;
@@ -278,6 +378,8 @@ QString probeAnswerName(ProbeAnswer answer) {
         return QStringLiteral("stream");
     case ProbeAnswer::RateRefused:
         return QStringLiteral("rate-refused");
+    case ProbeAnswer::Unconfirmed:
+        return QStringLiteral("unconfirmed");
     }
     return {};
 }
@@ -319,6 +421,11 @@ QString describeProbeProgress(const ProbeProgress& progress) {
     case ProbeProgress::Step::Opening:
         //: How far the search on one port has come; %1 is the line rate tried (9600,n,8,1).
         return Text::tr("%1: opening the port").arg(progress.lineSettings);
+    case ProbeProgress::Step::Listening:
+        //: How far the search on one port has come; %1 is the line rate tried (9600,n,8,1).
+        //: The line must be quiet before the read request is sent.
+        return Text::tr("%1: waiting for a quiet line before the request")
+            .arg(progress.lineSettings);
     case ProbeProgress::Step::AwaitingAnswer:
         //: How far the search on one port has come; %1 is the line rate tried (9600,n,8,1).
         return Text::tr("%1: read request sent, waiting for an answer").arg(progress.lineSettings);

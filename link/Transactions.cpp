@@ -128,6 +128,13 @@ DownloadResult runDownload(Port& port, const PortChoice& choice, QDate today, co
     return {DownloadOutcome::Succeeded, {}};
 }
 
+Record recordInReply(QByteArrayView reply) {
+    Q_ASSERT(reply.size() >= protocol::ReplySize);
+    Record record{};
+    std::copy_n(reply.begin() + layout::RecordFirst, layout::RecordLength, record.begin());
+    return record;
+}
+
 ReadBackResult runReadBack(Port& port, const PortChoice& choice, const ProgressListener& progress) {
     ProgressCount count(progress, ReadBackExchangeBytes);
     ReadBackResult result{ReadBackOutcome::PortFailed, {}, {}};

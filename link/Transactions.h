@@ -10,6 +10,7 @@
 #include "Protocol.h"
 #include "SettingsImage.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 
@@ -73,6 +74,10 @@ struct ReadBackResult {
     PortError error;       // why, when PortFailed
     ReadBackReply reply{}; // the marker and the record as received; all of it only when Succeeded
 };
+
+// The record in a read-back reply: the 126 bytes after the marker. The reply
+// holds at least protocol::ReplySize bytes; any beyond them are no part of it.
+Record recordInReply(QByteArrayView reply);
 
 // Request, then the marker and the record. Input waiting before the request is
 // discarded, as the download does; bytes beyond the reply's size are ignored. Nothing but the

@@ -40,6 +40,22 @@ Run vez470(const QStringList& arguments) {
     return runProgram(CliPath, arguments);
 }
 
+// Starts an emulator with the arguments of each case: the arguments of a find
+// that tries them all, none when one did not start.
+template <typename Cases>
+QStringList startForFind(const Cases& cases,
+                         std::vector<std::unique_ptr<EmulatorProcess>>& devices) {
+    QStringList arguments{"find"};
+    for (const auto& device : cases) {
+        devices.push_back(
+            std::make_unique<EmulatorProcess>(EmulatorPath, device.emulatorArguments));
+        if (devices.back()->device().isEmpty())
+            return {};
+        arguments << "--port" << devices.back()->device();
+    }
+    return arguments;
+}
+
 // The factory choices, both messages and a character in slot 3, reserved bytes set.
 QByteArray sampleRecord() {
     QByteArray record(RecordLength, '\0');
@@ -508,13 +524,8 @@ private slots:
              "19200,n,8,1 bytes without end, as no display sends them."},
         }};
         std::vector<std::unique_ptr<EmulatorProcess>> devices;
-        QStringList arguments{"find"};
-        for (const Case& device : cases) {
-            devices.push_back(
-                std::make_unique<EmulatorProcess>(EmulatorPath, device.emulatorArguments));
-            QVERIFY(!devices.back()->device().isEmpty());
-            arguments << "--port" << devices.back()->device();
-        }
+        QStringList arguments = startForFind(cases, devices);
+        QVERIFY(!arguments.isEmpty());
 
         const Run run = vez470(arguments);
         QCOMPARE(run.exitCode, 0);
@@ -553,6 +564,42 @@ private slots:
                                                       "also tries the display's other line rate.")
                                            .arg(devices[2]->device())),
                  qPrintable(readBack.out));
+    }
+
+    // A display answers when asked: a device that sends records on its own is
+    // none, and a display that answers late is found at its own rate, or,
+    // when later than the search waits, not at all, while read-back reads it.
+    void findTakesOnlyAnAnswerToItsRequest() {
+        struct Case {
+            QStringList emulatorArguments;
+            QString line; // the start of the line after the port's name
+        };
+        const std::array<Case, 4> cases = {{
+            {{"--other-device", "records:50"},
+             "no display: At 9600,n,8,1 bytes without end, as no display sends them; at "
+             "19200,n,8,1 bytes without end, as no display sends them."},
+            {{"--other-device", "records:500"}, "no display: "},
+            {{"--rate", "9600", "--delay", "300"},
+             "found: a display at 9600,n,8,1, welcome message 1 \"VFD DISPLAY VEZ-470 \""},
+            // Its answer comes while 19200 is tried, and is not taken for one at that rate.
+            {{"--rate", "9600", "--delay", "800"}, "no display: At 9600,n,8,1 no answer; "},
+        }};
+        std::vector<std::unique_ptr<EmulatorProcess>> devices;
+        QStringList arguments = startForFind(cases, devices);
+        QVERIFY(!arguments.isEmpty());
+
+        const Run run = vez470(arguments);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            QVERIFY2(run.out.contains(devices[i]->device() + QStringLiteral(": ") + cases[i].line),
+                     qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("Found 1 display on 4 ports:\n")),
+                 qPrintable(run.out));
+
+        const Run readBack = vez470({"read-back", "--port", devices[3]->device()});
+        QCOMPARE(readBack.exitCode, 0);
+        QVERIFY2(readBack.out.contains(QStringLiteral("Upload O.K!")), qPrintable(readBack.out));
     }
 
     // A port that another program holds is reported with that program and not

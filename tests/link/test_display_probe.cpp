@@ -43,6 +43,13 @@ QByteArray noise(int size) {
     return bytes;
 }
 
+QList<ProbeAnswer> answersOf(const ProbeResult& result) {
+    QList<ProbeAnswer> answers;
+    for (const ProbeAttempt& attempt : result.attempts)
+        answers.append(attempt.answer);
+    return answers;
+}
+
 // The longest a probe of both rates may take: per rate the answer wait, the
 // reply's line time at 9600 and its margin, and the check for a stream.
 constexpr qint64 ProbeBoundMs =
@@ -61,18 +68,21 @@ private slots:
         QTest::addColumn<QString>("message"); // a part of describeProbeResult
 
         using A = ProbeAnswer;
-        QTest::newRow("display at 9600")
-            << Script([](ScriptedPort& p) { p.replyAfterSent(2, displayReply(), 3); })
-            << ProbeOutcome::Found << QList<A>{A::Record}
-            << "a display at 9600,n,8,1, welcome message 1 \"SHOP 7\"";
+        QTest::newRow("display at 9600") << Script([](ScriptedPort& p) {
+            p.replyAfterSent(2, displayReply(), 3);
+            p.replyAfterSent(4, displayReply(), 3);
+        }) << ProbeOutcome::Found << QList<A>{A::Record}
+                                         << "a display at 9600,n,8,1, welcome message 1 \"SHOP 7\"";
         QTest::newRow("display at 19200, noise at 9600") << Script([](ScriptedPort& p) {
             p.replyAfterSent(2, noise(127), 3);
             p.replyAfterSent(4, displayReply(), 3);
+            p.replyAfterSent(6, displayReply(), 3);
         }) << ProbeOutcome::Found << QList<A>{A::NotARecord, A::Record}
                                                          << "a display at 19200,n,8,1";
         QTest::newRow("reply with extra bytes, as the read-back takes it")
             << Script([](ScriptedPort& p) {
                    p.replyAfterSent(2, displayReply() + QByteArray(3, char(0xFF)));
+                   p.replyAfterSent(4, displayReply() + QByteArray(3, char(0xFF)));
                })
             << ProbeOutcome::Found << QList<A>{A::Record} << "at 9600,n,8,1";
         QTest::newRow("silence") << Script([](ScriptedPort&) {}) << ProbeOutcome::NoDisplay
@@ -136,21 +146,96 @@ private slots:
             [&](const ProbeProgress& progress) { steps.append(describeProbeProgress(progress)); });
 
         QCOMPARE(result.outcome, outcome);
-        QList<ProbeAnswer> got;
-        for (const ProbeAttempt& attempt : result.attempts)
-            got.append(attempt.answer);
-        QCOMPARE(got, answers);
+        QCOMPARE(answersOf(result), answers);
         const QString text = describeProbeResult(result);
         QVERIFY2(text.contains(message), qPrintable(text));
         QCOMPARE(result.found(), outcome == ProbeOutcome::Found);
         if (result.found())
             QCOMPARE(result.lineSettings, result.attempts.last().lineSettings);
 
-        // Nothing but read requests, one per rate that opened, and the port closed.
-        QVERIFY2(ReadRequest.repeated(2).startsWith(port.sent), port.sent.toHex(' ').constData());
+        // Nothing but read requests, one per rate that opened and one more to
+        // confirm a display, and the port closed.
+        QVERIFY2(ReadRequest.repeated(3).startsWith(port.sent), port.sent.toHex(' ').constData());
         QVERIFY(!port.isOpen());
         QVERIFY2(port.now <= ProbeBoundMs, qPrintable(QString::number(port.now)));
         QVERIFY(steps.isEmpty() || steps.first() == QStringLiteral("9600,n,8,1: opening the port"));
+    }
+
+    // A display speaks only when asked, and answers each request alike: a
+    // device that sends records on its own, or an answer that belongs to
+    // another request, is no display at the rate where it happens to come.
+    void onlyAnAnswerToTheRequestCounts_data() {
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<QList<ProbeAnswer>>("answers");
+        QTest::addColumn<QString>("foundAt"); // empty when no display is found
+        QTest::addColumn<QString>("message"); // a part of describeProbeResult
+
+        using A = ProbeAnswer;
+        const auto recordsEvery = [](int intervalMs) {
+            return Script([intervalMs](ScriptedPort& p) {
+                for (int atMs = 0; atMs < 20000; atMs += intervalMs)
+                    p.arriveAt(atMs, displayReply());
+            });
+        };
+        QTest::newRow("records sent unasked every 50 ms")
+            << recordsEvery(50) << QList<A>{A::Stream, A::Stream} << QString()
+            << "At 9600,n,8,1 bytes without end";
+        QTest::newRow("records sent unasked every 500 ms")
+            << recordsEvery(500) << QList<A>{A::Unconfirmed, A::Unconfirmed} << QString()
+            << "At 9600,n,8,1 a settings record, but not again when asked a second time";
+        QTest::newRow("an answer to the first request only")
+            << Script([](ScriptedPort& p) { p.replyAfterSent(2, displayReply(), 3); })
+            << QList<A>{A::Unconfirmed, A::Silence} << QString() << "not again";
+        QTest::newRow("another record to the second request") << Script([](ScriptedPort& p) {
+            p.replyAfterSent(2, displayReply(), 3);
+            p.replyAfterSent(4, displayReply(170, 1), 3);
+        }) << QList<A>{A::Unconfirmed, A::Silence} << QString()
+                                                              << "not again";
+        QTest::newRow("a display at 9600 answering after 300 ms") << Script([](ScriptedPort& p) {
+            p.replyAfterSent(2, displayReply(), 300);
+            p.replyAfterSent(4, displayReply(), 300);
+        }) << QList<A>{A::Record} << Nine600 << "a display at 9600,n,8,1";
+        // It comes after the request at 19200, to which a display at 9600 says nothing.
+        QTest::newRow("a late answer at 9600 is not credited to 19200")
+            << Script([](ScriptedPort& p) {
+                   p.replyAfterSent(2, displayReply(), probe::AnswerWaitMs + probe::QuietMs + 30);
+               })
+            << QList<A>{A::Silence, A::Unconfirmed} << QString()
+            << "at 19200,n,8,1 a settings record, but not again";
+        // Slower than the answer wait: read-back, which waits 2 s, reads such a display.
+        QTest::newRow("a display slower than the answer wait is not found")
+            << Script([](ScriptedPort& p) {
+                   p.replyAfterSent(2, displayReply(), probe::AnswerWaitMs + 200);
+               })
+            << QList<A>{A::Silence, A::Silence} << QString()
+            << "At 9600,n,8,1 no answer; at 19200,n,8,1 no answer.";
+        QTest::newRow("a stray byte as the port opens") << Script([](ScriptedPort& p) {
+            p.arriveAt(5, QByteArray(1, char(0xFF)));
+            p.replyAfterSent(2, displayReply(), 3);
+            p.replyAfterSent(4, displayReply(), 3);
+        }) << QList<A>{A::Record} << Nine600 << "a display at 9600,n,8,1";
+    }
+
+    void onlyAnAnswerToTheRequestCounts() {
+        QFETCH(Script, script);
+        QFETCH(QList<ProbeAnswer>, answers);
+        QFETCH(QString, foundAt);
+        QFETCH(QString, message);
+
+        ScriptedPort port;
+        script(port);
+        const ProbeResult result =
+            probeForDisplay(port, QStringLiteral("Com 2"), QStringLiteral("/dev/ttyS1"));
+
+        QCOMPARE(result.outcome, foundAt.isEmpty() ? ProbeOutcome::NoDisplay : ProbeOutcome::Found);
+        QCOMPARE(result.lineSettings, foundAt);
+        QCOMPARE(answersOf(result), answers);
+        const QString text = describeProbeResult(result);
+        QVERIFY2(text.contains(message), qPrintable(text));
+        // Nothing but read requests, at most two at each rate.
+        QVERIFY2(ReadRequest.repeated(4).startsWith(port.sent) && port.sent.size() % 2 == 0,
+                 port.sent.toHex(' ').constData());
+        QVERIFY(!port.isOpen());
     }
 
     // The rates are tried at the line settings of the Buad Rate list, each
@@ -161,11 +246,13 @@ private slots:
         // The last of the 127 bytes comes 133 ms after the first, as at 9600 baud.
         port.replyAfterSent(2, displayReply().left(1), 4);
         port.replyAfterSent(2, displayReply().mid(1), 4 + lineTimeMs(126, {}));
+        port.replyAfterSent(4, displayReply().left(1), 4);
+        port.replyAfterSent(4, displayReply().mid(1), 4 + lineTimeMs(126, {}));
         const ProbeResult result = probeForDisplay(port, {}, QStringLiteral("/dev/ttyUSB0"));
         QCOMPARE(result.outcome, ProbeOutcome::Found);
         QCOMPARE(port.openCount, 1);
         QCOMPARE(port.openedSettings, LineSettings{});
-        QCOMPARE(port.sent, ReadRequest);
+        QCOMPARE(port.sent, ReadRequest.repeated(2));
     }
 
     // A stop asked for before the probe begins sends nothing at all.

@@ -187,7 +187,7 @@ private slots:
         clock.start();
         dialogButton(dialog, "CancelButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 2000);
-        // Left to run, the wait at 9600 would go on for most of its 250 ms.
+        // Left to run, the wait at 9600 would go on for most of its answer wait.
         QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
         QTest::qWait(2 * probe::AnswerWaitMs);
         QCOMPARE(silent.log().size(), 1); // the other rate was never tried

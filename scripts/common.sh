@@ -11,7 +11,7 @@ VEZ_PACKAGES=(
     fonts-liberation fonts-dejavu-core fonts-freefont-ttf
     xvfb xauth xdotool imagemagick tmux
     dbus at-spi2-core python3-pyatspi
-    help2man appstream
+    scdoc appstream man-db
     ansible-core
 )
 

@@ -4,10 +4,10 @@
 // itself, as a user runs it.
 
 #include "CliRun.h"
+#include "FixtureSystem.h"
 #include "SupportReport.h"
 
 #include <QDir>
-#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,57 +18,11 @@ namespace {
 
 const QString CliPath = QStringLiteral(VEZ_CLI_PATH);
 
-// A system in a temporary folder; owners and rights of device nodes come
-// from a table, since a test cannot give its files to other groups.
-class Fixture final : public RootedSystem {
-public:
-    explicit Fixture(const QTemporaryDir& dir)
-        : RootedSystem(dir.path())
-        , m_root(dir.path()) {}
-
-    void file(const QString& path, const QByteArray& content = {}) const {
-        QDir().mkpath(QFileInfo(m_root + path).path());
-        QFile out(m_root + path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(content);
-    }
-    void link(const QString& path, const QString& target) const {
-        QDir().mkpath(QFileInfo(m_root + path).path());
-        QVERIFY(QFile::link(target, m_root + path));
-    }
-    void device(const QString& path, unsigned owner, unsigned group, unsigned mode) {
-        file(path);
-        m_nodes.insert(path, {owner, group, mode});
-    }
-
-    std::optional<NodeInfo> nodeInfo(const QString& path) const override {
-        const QString node = linkTarget(path).isEmpty() ? path : linkTarget(path);
-        if (!m_nodes.contains(node))
-            return std::nullopt;
-        return m_nodes.value(node);
-    }
-    QString environment(const char* name) const override {
-        return name == QByteArray("SECRET_TOKEN") ? QStringLiteral("hunter2") : QString();
-    }
-
-private:
-    QString m_root;
-    QMap<QString, NodeInfo> m_nodes;
-};
+using Fixture = test::FixtureSystem;
+using test::usbPort;
 
 const QString StableUsb0 =
     QStringLiteral("/dev/serial/by-id/usb-Maker_USB_Serial_A50285BI-if00-port0");
-
-SystemSerialPort usbPort(const QString& node, quint16 vendor, quint16 product,
-                         const QString& serial) {
-    return {node.section(u'/', -1),
-            node,
-            QStringLiteral("USB Serial"),
-            QStringLiteral("Maker"),
-            serial,
-            vendor,
-            product};
-}
 
 // alice (1000), a member of dialout (20) by the account database but not in
 // this login session; ttyUSB0 is dialout's, ttyUSB1 too and minicom holds
@@ -95,6 +49,7 @@ void buildSystem(Fixture& system, QList<SystemSerialPort>& listed) {
     system.link(QStringLiteral("/etc/systemd/system/brltty-udev.service"),
                 QStringLiteral("/dev/null"));
     system.file(QStringLiteral("/home/alice/notes.txt"), "PRIVATE NOTES\n");
+    system.m_environment.insert(QStringLiteral("SECRET_TOKEN"), QStringLiteral("hunter2"));
     listed = {usbPort(QStringLiteral("/dev/ttyUSB0"), 0x0403, 0x6001, QStringLiteral("A50285BI")),
               usbPort(QStringLiteral("/dev/ttyUSB1"), 0x1a86, 0x7523, QStringLiteral("B1")),
               usbPort(QStringLiteral("/dev/ttyACM0"), 0x2341, 0x0043, QStringLiteral("C2"))};

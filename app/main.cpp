@@ -1,8 +1,11 @@
 #include "Form1.h"
 #include "Language.h"
+#include "SerialPort.h"
+#include "TracingPort.h"
 #include "WindowFont.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 #include <cstdio>
@@ -25,6 +28,9 @@ const char* const HelpText = QT_TRANSLATE_NOOP(
     "  -v, --version      Print the version and exit.\n"
     "  --language LANG    Speak LANG (de, en, es or fr) instead of the language\n"
     "                     of the desktop.\n"
+    "  --trace FILE       Write every byte sent to and received from the display,\n"
+    "                     with its time, into FILE (JSON lines), to send with a\n"
+    "                     request for help.\n"
     "\n"
     "The window needs a desktop session (DISPLAY or WAYLAND_DISPLAY set); Qt's own\n"
     "options, such as -platform and -style, are taken too. To set up many displays\n"
@@ -70,6 +76,43 @@ std::optional<Answer> answerWithoutWindow(int argc, char* argv[]) {
     return std::nullopt;
 }
 
+const QString TraceOption = QStringLiteral("--trace");
+
+// The file of "--trace FILE" or "--trace=FILE"; nothing when it is not given,
+// empty when it is given without a file.
+std::optional<QString> traceFile(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == TraceOption)
+            return i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
+        if (argument.startsWith(TraceOption + u'='))
+            return argument.mid(TraceOption.size() + 1);
+    }
+    return std::nullopt;
+}
+
+// The trace of every port the window talks through, when one is asked for.
+std::optional<Answer> startTrace(std::shared_ptr<vez::TraceLog>& trace) {
+    const std::optional<QString> path = traceFile(QCoreApplication::arguments());
+    if (!path)
+        return std::nullopt;
+    if (path->isEmpty())
+        return Answer{translated(QT_TRANSLATE_NOOP("WindowProgram",
+                                                   "vez470-setup: --trace needs a file name.\n")),
+                      true, 2};
+    QString error;
+    trace = vez::TraceLog::create(*path, QStringLiteral("vez470-setup"),
+                                  QStringLiteral(PROJECT_VERSION), &error);
+    if (!trace)
+        return Answer{
+            translated(QT_TRANSLATE_NOOP("WindowProgram",
+                                         "vez470-setup: cannot write the trace to \"%1\": %2.\n"))
+                .arg(QDir::toNativeSeparators(*path), error),
+            true, 3};
+    vez::rememberLastTrace(*path);
+    return std::nullopt;
+}
+
 void print(const QString& text, bool toStandardError) {
     std::fputs(text.toLocal8Bit().constData(), toStandardError ? stderr : stdout);
 }
@@ -89,10 +132,14 @@ void speakTheChosenLanguage() {
 
 int main(int argc, char* argv[]) {
     // Answered before anything needs a display, so that they work anywhere.
+    std::shared_ptr<vez::TraceLog> trace;
     {
         QCoreApplication probe(argc, argv);
         speakTheChosenLanguage();
-        if (const std::optional<Answer> answer = answerWithoutWindow(argc, argv)) {
+        std::optional<Answer> answer = answerWithoutWindow(argc, argv);
+        if (!answer)
+            answer = startTrace(trace);
+        if (answer) {
             print(answer->text, answer->toStandardError);
             return answer->status;
         }
@@ -107,7 +154,13 @@ int main(int argc, char* argv[]) {
     if (const QString warning = vez::missingCaptionFontWarning(); !warning.isEmpty())
         std::fprintf(stderr, "vez470-setup: %s\n", qPrintable(warning));
 
-    vez::Form1 window;
+    vez::Form1::Services services;
+    if (trace) {
+        services.port =
+            std::make_unique<vez::TracingPort>(std::make_unique<vez::SerialPort>(), trace);
+        services.search.makePort = vez::tracingSerialPorts(trace);
+    }
+    vez::Form1 window(std::move(services));
     window.show();
     return QApplication::exec();
 }

@@ -26,6 +26,8 @@ struct Text {
 };
 
 const QString DefaultLineSettings = QStringLiteral("9600,n,8,1");
+// Where report writes without --output: in the current folder.
+const QString DefaultReportFile = QStringLiteral("vez470-report.txt");
 
 struct CommandInfo {
     Command command;
@@ -38,12 +40,13 @@ const QList<CommandInfo>& commands() {
     static const QList<CommandInfo> list = {
         {Command::Ports, "ports", false, {"json"}},
         {Command::Show, "show", true, {"json"}},
-        {Command::Download, "download", true, {"port", "line", "verify", "json"}},
-        {Command::ReadBack, "read-back", false, {"port", "line", "output", "json"}},
-        {Command::Verify, "verify", true, {"port", "line", "json"}},
+        {Command::Download, "download", true, {"port", "line", "verify", "json", "trace"}},
+        {Command::ReadBack, "read-back", false, {"port", "line", "output", "json", "trace"}},
+        {Command::Verify, "verify", true, {"port", "line", "json", "trace"}},
         {Command::Make, "make", true, {"output", "from", "set"}},
-        {Command::Apply, "apply", true, {"port", "line", "set", "check", "diff", "json"}},
-        {Command::Find, "find", false, {"port", "all", "yes", "json"}},
+        {Command::Apply, "apply", true, {"port", "line", "set", "check", "diff", "json", "trace"}},
+        {Command::Find, "find", false, {"port", "all", "yes", "json", "trace"}},
+        {Command::Report, "report", false, {"output"}},
     };
     return list;
 }
@@ -136,6 +139,15 @@ QString commandsHelp() {
                       .arg(tableText(values::LineSettings[0]), tableText(values::LineSettings[1]),
                            optionText("all"), optionText("yes")),
                   Column);
+    text += helpEntry(QStringLiteral("report"),
+                      //: %1 is the option --output, %2 the file it writes by default.
+                      Text::tr("Write a report to attach to a request for help:\n"
+                               "versions, the serial ports and what the port\n"
+                               "doctor finds on each, serial-port groups,\n"
+                               "ModemManager and brltty, and the last trace; into\n"
+                               "%2, or the file that %1 names.")
+                          .arg(optionText("output"), DefaultReportFile),
+                      Column);
     //: %1 is the option --port.
     text += u'\n' +
             Text::tr("Several %1 options run their ports at the same time, each on its own.")
@@ -239,15 +251,19 @@ QString exitStatusHelp() {
                  "%2; %3: %4 when a display was found, %5 when none was)")
             .arg(QStringLiteral("apply"), optionText("check"), QStringLiteral("find"),
                  status(exitcode::Success), status(exitcode::PortFailed));
-    //: An exit status; lines of at most 75 characters.
+    //: An exit status; lines of at most 75 characters. %1 is the command "find --all", %2
+    //: the option --yes.
     const QString usage =
         Text::tr("usage error: unknown command or option, a missing argument, bad line\n"
-                 "settings, or a port that is not a port");
-    //: An exit status; lines of at most 75 characters.
+                 "settings, or a port that is not a port; %1 with no terminal to ask\n"
+                 "on and without %2")
+            .arg(QStringLiteral("find --all"), optionText("yes"));
+    //: An exit status; lines of at most 75 characters. %1 is the option --trace.
     const QString badFile =
         Text::tr("a settings file or description that cannot be read or used (the\n"
                  "message names the description's field at fault), or an output file\n"
-                 "that cannot be written");
+                 "or a %1 file that cannot be written")
+            .arg(optionText("trace"));
     return Text::tr("Exit status:") + u'\n' +
            helpEntry(status(exitcode::Success), success, Column) +
            helpEntry(status(exitcode::PortFailed), portFailed, Column) +
@@ -382,10 +398,12 @@ std::optional<Finish> checkSourceOptions(const QCommandLineParser& parser, const
     return std::nullopt;
 }
 
-std::optional<Finish> checkOutput(const Request& request) {
-    const QFileInfo output(request.output);
-    const QString shown = quotedPath(request.output);
-    if (isReservedSettingsFileName(request.output))
+// A file that the command will write: a settings file (read-back, make), a
+// report or a trace.
+std::optional<Finish> checkOutput(const QString& path, bool settingsFile) {
+    const QFileInfo output(path);
+    const QString shown = quotedPath(path);
+    if (settingsFile && isReservedSettingsFileName(path))
         //: %1 is the file the user gave, %2 the reserved file name. Save is the window's
         //: button.
         return fileError(Text::tr("cannot save to %1: the name %2 is reserved, as the window's "
@@ -398,7 +416,7 @@ std::optional<Finish> checkOutput(const Request& request) {
         return fileError(Text::tr("cannot save to %1: the folder %2 does not exist.")
                              .arg(shown, quotedPath(output.absolutePath())));
     // Found out before the display is read, not after.
-    if (FileError error; !canWriteSettingsFile(request.output, &error))
+    if (FileError error; !canWriteSettingsFile(path, &error))
         //: %1 is the file the user gave, %2 why it cannot be written.
         return fileError(Text::tr("cannot save to %1: %2.").arg(shown, error.reason));
     return std::nullopt;
@@ -458,8 +476,10 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
     };
     parser.addOptions({
         option("port",
+               //: %1 is the command read-back.
                Text::tr("The display's serial port; repeat it for several displays, which are set "
-                        "up at the same time."),
+                        "up at the same time (%1 reads one).")
+                   .arg(QStringLiteral("read-back")),
                QStringLiteral("P")),
         option("line",
                //: %1 is the line settings 9600,n,8,1.
@@ -471,9 +491,12 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
                Text::tr("After a successful download, read the display back and compare all 126 "
                         "bytes.")),
         option("output",
-               //: %1 and %2 are the commands read-back and make, %3 the word FILE of the syntax.
-               Text::tr("Save the settings read back (%1) or made (%2) into the settings file %3.")
-                   .arg(QStringLiteral("read-back"), QStringLiteral("make"), FileWord),
+               //: %1 and %2 are the commands read-back and make, %3 the word FILE of the syntax,
+               //: %4 the command report.
+               Text::tr("Save the settings read back (%1) or made (%2) into the settings file %3; "
+                        "write the %4 into %3.")
+                   .arg(QStringLiteral("read-back"), QStringLiteral("make"), FileWord,
+                        QStringLiteral("report")),
                FileWord),
         option("json",
                //: %1 and %2 are the commands ports and show.
@@ -508,6 +531,14 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
                //: %1 is the command "find --all".
                Text::tr("%1: try the ports without asking, for scripts.")
                    .arg(QStringLiteral("find --all"))),
+        option("trace",
+               //: %1 is the word FILE of the syntax, %2 the command report.
+               Text::tr("Write every byte sent to and received from each display, with its time "
+                        "in milliseconds, each port's line settings and each transaction's "
+                        "outcome into %1 (JSON lines), to send with a request for help; %2 "
+                        "attaches the last one.")
+                   .arg(FileWord, QStringLiteral("report")),
+               FileWord),
         option("language",
                //: %1 is the word LANG of the syntax, %2 to %5 the codes of the languages.
                Text::tr("Speak %1 (%2, %3, %4 or %5) instead of the language of the system; JSON "
@@ -577,6 +608,12 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
     if (parser.isSet(QStringLiteral("output")) && request.output.isEmpty())
         //: %1 is the option --output.
         return usageError(Text::tr("%1 needs a file name.").arg(optionText("output")));
+    if (request.command == Command::Report && request.output.isEmpty())
+        request.output = DefaultReportFile;
+    request.trace = parser.value(QStringLiteral("trace"));
+    if (parser.isSet(QStringLiteral("trace")) && request.trace.isEmpty())
+        //: %1 is the option --trace.
+        return usageError(Text::tr("%1 needs a file name.").arg(optionText("trace")));
 
     request.lineSettings = parser.isSet(QStringLiteral("line"))
                                ? parser.value(QStringLiteral("line"))
@@ -602,7 +639,11 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
             return *finish;
     }
     if (!request.output.isEmpty()) {
-        if (auto finish = checkOutput(request))
+        if (auto finish = checkOutput(request.output, request.command != Command::Report))
+            return *finish;
+    }
+    if (!request.trace.isEmpty()) {
+        if (auto finish = checkOutput(request.trace, false))
             return *finish;
     }
     return request;

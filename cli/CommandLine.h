@@ -35,7 +35,7 @@ inline constexpr int BadFile =
     3; // a settings file or description that cannot be read, used or written
 } // namespace exitcode
 
-enum class Command { Ports, Show, Download, ReadBack, Verify, Make, Apply, Find };
+enum class Command { Ports, Show, Download, ReadBack, Verify, Make, Apply, Find, Report };
 
 struct Request {
     Command command = Command::Ports;
@@ -45,11 +45,16 @@ struct Request {
     QString lineSettings;    // as given, already checked
     bool verify = false;
     bool json = false;
-    QString output;        // where read-back and make save the record; empty to print it
+    QString output;        // where read-back and make save the record (empty to print it),
+                           // and where report writes
     bool check = false;    // apply: read and compare only
     bool diff = false;     // apply: print the changes field by field
     bool allPorts = false; // find: every port the system lists, not --port
     bool yes = false;      // find --all: no question asked first
+    QString trace;         // where to write the trace of every port's bytes; empty for none
+    // The ports the workers talk through: SerialPort when empty; runCommand
+    // sets tracing ones for --trace.
+    PortWorkers::PortFactory makePort;
 };
 
 // What to print and with which status, when the command line asks for no work

@@ -9,7 +9,9 @@
 #include "RecordReport.h"
 #include "SettingsDescription.h"
 #include "SettingsFile.h"
+#include "SupportReport.h"
 #include "TableText.h"
+#include "TracingPort.h"
 #include "ValueTables.h"
 
 #include <QCoreApplication>
@@ -61,6 +63,7 @@ PortJob jobFor(const Request& request) {
     job.record = request.record;
     job.lineSettings = request.lineSettings;
     job.today = QDate::currentDate();
+    job.makePort = request.makePort;
     return job;
 }
 
@@ -141,7 +144,23 @@ QString portListText(const QList<DetectedPort>& ports, bool json) {
     return text;
 }
 
-int runCommand(const Request& request) {
+int runCommand(const Request& given) {
+    Request request = given;
+    std::shared_ptr<TraceLog> trace;
+    if (!request.trace.isEmpty()) {
+        QString error;
+        trace = TraceLog::create(request.trace, ProgramName, QCoreApplication::applicationVersion(),
+                                 &error);
+        if (!trace) {
+            //: %1 is the program, %2 the file given with --trace, %3 why it cannot be written.
+            printError(Text::tr("%1: cannot write the trace to %2: %3. Nothing was sent.")
+                           .arg(ProgramName, quotedPath(request.trace), error) +
+                       u'\n');
+            return exitcode::BadFile;
+        }
+        rememberLastTrace(request.trace);
+        request.makePort = tracingSerialPorts(trace);
+    }
     switch (request.command) {
     case Command::Ports:
         return listPorts(request);
@@ -158,6 +177,8 @@ int runCommand(const Request& request) {
         return applySettings(request);
     case Command::Find:
         return runFind(request);
+    case Command::Report:
+        return writeSupportReport(request);
     }
     return exitcode::UsageError;
 }

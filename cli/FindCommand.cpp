@@ -155,7 +155,7 @@ int runFind(const Request& request) {
     }
 
     PortBoard board(PortBoard::styleFor(request.json), ports, false);
-    DisplaySearch search;
+    DisplaySearch search({{}, request.makePort});
     QObject::connect(&search, &DisplaySearch::progress,
                      [&board](int index, const ProbeProgress& progress) {
                          board.showProgress(index, describeProbeProgress(progress));

@@ -170,6 +170,7 @@ PortBoard::PortBoard(Style style, const QList<PortTarget>& ports, bool withDownl
         //: A port's live line before its work begins.
         m_lines.append(Text::tr("waiting to start"));
         m_finished.append(false);
+        m_started.append(false);
     }
     m_redrawSoon.setSingleShot(true);
     m_redrawSoon.setInterval(RedrawIntervalMs);
@@ -198,6 +199,7 @@ void PortBoard::showProgress(int index, const QString& text) {
     if (m_style != Style::Live)
         return;
     m_lines[index] = text;
+    m_started[index] = true;
     if (!m_redrawSoon.isActive())
         m_redrawSoon.start();
 }
@@ -248,19 +250,34 @@ QStringList PortBoard::boardLines(int rows) const {
         }
     }
     std::sort(shown.begin(), shown.end());
-    qsizetype doneElsewhere = 0;
+    // All ports run at once: one that has not ended runs, unless it has not
+    // begun its work yet.
+    qsizetype done = 0;
+    qsizetype running = 0;
     for (qsizetype i = 0; i < m_ports.size(); ++i) {
-        if (!shown.contains(i) && m_finished.at(i))
-            ++doneElsewhere;
+        if (shown.contains(i))
+            continue;
+        if (m_finished.at(i))
+            ++done;
+        else if (m_started.at(i))
+            ++running;
     }
     for (const qsizetype i : shown)
         lines.append(lineOf(i));
     const qsizetype hidden = m_ports.size() - shown.size();
-    //: The live board's last line when the terminal has no rows for every port: %1 ports
-    //: more, of which %2 have ended and %3 wait or run.
-    lines.append(Text::tr("%1 more: %2 done, %3 waiting")
-                     .arg(QString::number(hidden), QString::number(doneElsewhere),
-                          QString::number(hidden - doneElsewhere)));
+    const qsizetype waiting = hidden - done - running;
+    if (waiting == 0)
+        //: The live board's last line when the terminal has no rows for every port: %1 ports
+        //: more, of which %2 have ended and %3 are at work.
+        lines.append(
+            Text::tr("%1 more: %2 done, %3 running")
+                .arg(QString::number(hidden), QString::number(done), QString::number(running)));
+    else
+        //: The live board's last line when the terminal has no rows for every port: %1 ports
+        //: more, of which %2 have ended, %3 are at work and %4 have not begun yet.
+        lines.append(Text::tr("%1 more: %2 done, %3 running, %4 waiting")
+                         .arg(QString::number(hidden), QString::number(done),
+                              QString::number(running), QString::number(waiting)));
     return lines;
 }
 

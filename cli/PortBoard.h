@@ -55,6 +55,7 @@ private:
     bool m_withDownloaded;
     QStringList m_lines; // the live line of each port, without the port's name
     QList<bool> m_finished;
+    QList<bool> m_started; // its work has begun: it reported what it does
     int m_drawnLines = 0;
     QTimer m_redrawSoon;
 };

@@ -235,7 +235,7 @@ QList<PortReport> runOnPorts(const PortJob& job, const QList<PortTarget>& ports,
     if (ports.isEmpty())
         return {};
 
-    PortWorkers workers;
+    PortWorkers workers(job.makePort);
     QEventLoop loop;
     QObject::connect(&workers, &PortWorkers::finished, &loop, [&](int index) {
         if (listener.finished)

@@ -37,6 +37,8 @@ struct PortJob {
     // window waits after a success, so that the display has stored the record.
     int pauseBeforeVerifyMs = 1000;
     bool checkOnly = false; // apply: read back and compare, send nothing
+    // The ports to talk through: SerialPort when empty.
+    PortWorkers::PortFactory makePort;
 };
 
 enum class PortOutcome {

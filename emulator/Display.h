@@ -4,6 +4,7 @@
 // record, and the reply to a read request; with the faults that tests and demos
 // ask for. Time comes in from outside, so nothing here sleeps or reads a clock.
 
+#include "LineResponder.h"
 #include "SettingsImage.h"
 
 #include <QByteArray>
@@ -41,7 +42,7 @@ struct DisplayOptions {
     int recordIntervalMs = 500;
 };
 
-class Display {
+class Display final : public LineResponder {
 public:
     // After the last byte of an unfinished request, the display gives up waiting.
     static constexpr int IdleResetMs = 1000;
@@ -54,17 +55,17 @@ public:
 
     Display(DisplayOptions options, const Record& record);
 
-    void receive(QByteArrayView bytes, qint64 nowMs);
+    void receive(QByteArrayView bytes, qint64 nowMs) override;
     // When advance() has something to do, if ever.
-    std::optional<qint64> nextDeadline() const;
-    void advance(qint64 nowMs);
+    std::optional<qint64> nextDeadline() const override;
+    void advance(qint64 nowMs) override;
 
-    QByteArray takeOutput();
-    QStringList takeLog();
-    bool hungUp() const { return m_hungUp; }
-    const Record& record() const { return m_record; }
+    QByteArray takeOutput() override;
+    QStringList takeLog() override;
+    bool hungUp() const override { return m_hungUp; }
+    const Record& record() const override { return m_record; }
     // Whether a download stored a record since the last call.
-    bool takeRecordStored();
+    bool takeRecordStored() override;
 
 private:
     enum class State { Idle, Escape, DateDigits, AwaitDecision, RecordBytes };

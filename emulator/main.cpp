@@ -4,6 +4,7 @@
 
 #include "Display.h"
 #include "FactoryRecord.h"
+#include "TraceReplay.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -18,8 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -217,7 +220,14 @@ DisplayOptions parseOptions(QCommandLineParser& parser, const QCoreApplication& 
         "'stream' sends the "
         "line \"ST,GS,+  0.000kg\\r\\n\" every 20 ms without end, as a scale does, and keeps "
         "at most 4096 bytes that nobody reads; 'records:MS' sends a whole read-back reply (170 "
-        "and its record) every MS milliseconds without being asked.");
+        "and its record) every MS milliseconds without being asked.\n\n"
+        "--replay FILE answers as the display of a trace did (the JSON lines that vez470 "
+        "--trace FILE or vez470-setup --trace FILE writes): once the tool has sent as many bytes "
+        "as it had sent before each chunk the traced display sent, it sends that chunk, as long "
+        "after the tool's last byte as it came in the trace, and it hangs up where the traced "
+        "line was lost. A handshake answer that was right for the traced date is given right "
+        "for the date the tool sends. It takes no other option that changes how the display "
+        "answers.");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
@@ -237,6 +247,11 @@ DisplayOptions parseOptions(QCommandLineParser& parser, const QCoreApplication& 
         {"rate", "Listen only at R baud, 8,n,1, and answer at that pace (see above).", "R"},
         {"other-device",
          "Be no display but a device of KIND: reply, stream or records:MS (see above).", "KIND"},
+        {"replay", "Answer as the display traced in FILE (vez470 --trace) did (see above).",
+         "FILE"},
+        {"replay-device",
+         "With --replay, play the events of DEVICE (by default the trace's first device).",
+         "DEVICE"},
     });
     parser.process(app);
 
@@ -295,6 +310,31 @@ DisplayOptions parseOptions(QCommandLineParser& parser, const QCoreApplication& 
     return options;
 }
 
+// The display of a trace, instead of one that follows the options.
+std::unique_ptr<LineResponder> replayOf(const QCommandLineParser& parser) {
+    for (const char* behaviour :
+         {"date", "record", "silent", "wrong-answer", "answer", "short", "wrong-marker", "extra",
+          "delay", "hangup-after", "store-changed", "other-device"}) {
+        if (parser.isSet(QLatin1String(behaviour)))
+            fail(QStringLiteral("--replay answers as the trace did; it takes no --%1")
+                     .arg(QLatin1String(behaviour)));
+    }
+    const QString path = parser.value("replay");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    auto loaded = TraceReplay::load(file.readAll(), parser.value("replay-device"));
+    if (const QString* error = std::get_if<QString>(&loaded))
+        fail(QStringLiteral("cannot replay %1: %2").arg(path, *error));
+    auto replay = std::move(std::get<std::unique_ptr<TraceReplay>>(loaded));
+    if (!replay->otherDevices().isEmpty())
+        std::fprintf(stderr,
+                     "vez470-emulator: replaying %s; the trace also has %s (--replay-device)\n",
+                     qPrintable(replay->device()),
+                     qPrintable(replay->otherDevices().join(QStringLiteral(", "))));
+    return replay;
+}
+
 void installStopSignals() {
     if (::pipe(signalPipe) != 0)
         fail(systemError("pipe"));
@@ -317,7 +357,10 @@ int main(int argc, char* argv[]) {
     const DisplayOptions options = parseOptions(parser, app, recordPath, rate);
 
     installStopSignals();
-    Display display(options, loadRecord(recordPath));
+    const std::unique_ptr<LineResponder> responder =
+        parser.isSet("replay") ? replayOf(parser)
+                               : std::make_unique<Display>(options, loadRecord(recordPath));
+    LineResponder& display = *responder;
     DisplayLine line(rate);
     PseudoTerminal terminal = openPseudoTerminal();
     printLine(terminal.devicePath);

@@ -214,19 +214,21 @@ wurde, %5, wenn keines)</translation>
     </message>
     <message>
         <source>usage error: unknown command or option, a missing argument, bad line
-settings, or a port that is not a port</source>
-        <extracomment>An exit status; lines of at most 75 characters.</extracomment>
+settings, or a port that is not a port; %1 with no terminal to ask
+on and without %2</source>
+        <extracomment>An exit status; lines of at most 75 characters. %1 is the command &quot;find --all&quot;, %2 the option --yes.</extracomment>
         <translation>Aufruffehler: unbekannter Befehl oder unbekannte Option, ein fehlendes
-Argument, ungültige Leitungseinstellungen oder ein Port, der keiner ist</translation>
+Argument, ungültige Leitungseinstellungen oder ein Port, der keiner ist;
+%1 ohne Terminal für die Rückfrage und ohne %2</translation>
     </message>
     <message>
         <source>a settings file or description that cannot be read or used (the
 message names the description&apos;s field at fault), or an output file
-that cannot be written</source>
-        <extracomment>An exit status; lines of at most 75 characters.</extracomment>
+or a %1 file that cannot be written</source>
+        <extracomment>An exit status; lines of at most 75 characters. %1 is the option --trace.</extracomment>
         <translation>eine Einstellungsdatei oder -beschreibung, die nicht lesbar oder nicht
 verwendbar ist (die Meldung nennt das fehlerhafte Feld der Beschreibung),
-oder eine Ausgabedatei, die nicht geschrieben werden kann</translation>
+oder eine Ausgabedatei oder %1-Datei, die nicht geschrieben werden kann</translation>
     </message>
     <message>
         <source>Exit status:</source>
@@ -344,8 +346,9 @@ Einstellungen nur in die Displays, die andere enthalten.</translation>
         <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
-        <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time.</source>
-        <translation>Die serielle Schnittstelle des Displays; für mehrere Displays wiederholen, die dann gleichzeitig eingerichtet werden.</translation>
+        <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time (%1 reads one).</source>
+        <extracomment>%1 is the command read-back.</extracomment>
+        <translation>Die serielle Schnittstelle des Displays; für mehrere Displays wiederholen, die dann gleichzeitig eingerichtet werden (%1 liest eines).</translation>
     </message>
     <message>
         <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1).</source>
@@ -357,9 +360,9 @@ Einstellungen nur in die Displays, die andere enthalten.</translation>
         <translation>Nach erfolgreicher Übertragung das Display zurücklesen und alle 126 Bytes vergleichen.</translation>
     </message>
     <message>
-        <source>Save the settings read back (%1) or made (%2) into the settings file %3.</source>
-        <extracomment>%1 and %2 are the commands read-back and make, %3 the word FILE of the syntax.</extracomment>
-        <translation>Die zurückgelesenen (%1) oder erzeugten (%2) Einstellungen in der Einstellungsdatei %3 speichern.</translation>
+        <source>Save the settings read back (%1) or made (%2) into the settings file %3; write the %4 into %3.</source>
+        <extracomment>%1 and %2 are the commands read-back and make, %3 the word FILE of the syntax, %4 the command report.</extracomment>
+        <translation>Die zurückgelesenen (%1) oder erzeugten (%2) Einstellungen in der Einstellungsdatei %3 speichern; den Bericht von %4 in %3 schreiben.</translation>
     </message>
     <message>
         <source>Print one JSON object per port (per listed port for %1; for %2 the settings description), for scripts.</source>
@@ -434,6 +437,25 @@ Einstellungen nur in die Displays, die andere enthalten.</translation>
         <extracomment>%1 is what the user gave, %2 an example of line settings, 9600,n,8,1.</extracomment>
         <translation>Die Leitungseinstellungen %1 sind unverständlich: Geben Sie Baudrate, Parität, Datenbits und Stoppbits durch Kommas getrennt an, etwa %2.</translation>
     </message>
+    <message>
+        <source>Write a report to attach to a request for help:
+versions, the serial ports and what the port
+doctor finds on each, serial-port groups,
+ModemManager and brltty, and the last trace; into
+%2, or the file that %1 names.</source>
+        <extracomment>%1 is the option --output, %2 the file it writes by default.</extracomment>
+        <translation>Einen Bericht schreiben, den Sie einer Bitte um Hilfe
+beilegen: Versionen, die seriellen Schnittstellen und
+was die Portdiagnose an jeder findet, die Gruppen
+für serielle Schnittstellen, ModemManager und
+brltty sowie die letzte Aufzeichnung; in %2 oder
+in die Datei, die %1 nennt.</translation>
+    </message>
+    <message>
+        <source>Write every byte sent to and received from each display, with its time in milliseconds, each port&apos;s line settings and each transaction&apos;s outcome into %1 (JSON lines), to send with a request for help; %2 attaches the last one.</source>
+        <extracomment>%1 is the word FILE of the syntax, %2 the command report.</extracomment>
+        <translation>Jedes an jedes Display gesendete und von ihm empfangene Byte mit seiner Zeit in Millisekunden, die Leitungseinstellungen jedes Ports und den Ausgang jedes Vorgangs in %1 aufzeichnen (JSON-Zeilen), zum Mitschicken mit einer Bitte um Hilfe; %2 fügt die letzte Aufzeichnung bei.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -459,6 +481,11 @@ Einstellungen nur in die Displays, die andere enthalten.</translation>
         <source>%1 to %2 name the computer&apos;s built-in ports %3 to %4.</source>
         <extracomment>%1 and %2 are the names Com 1 and Com 8 of the window&apos;s list, %3 and %4 the system&apos;s names of the same ports, such as /dev/ttyS0 and /dev/ttyS7.</extracomment>
         <translation>%1 bis %2 bezeichnen die eingebauten Ports %3 bis %4 des Computers.</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the trace to %2: %3. Nothing was sent.</source>
+        <extracomment>%1 is the program, %2 the file given with --trace, %3 why it cannot be written.</extracomment>
+        <translation>%1: Die Aufzeichnung kann nicht in %2 geschrieben werden: %3. Es wurde nichts gesendet.</translation>
     </message>
 </context>
 <context>
@@ -776,9 +803,9 @@ Einstellungen nur in die Displays, die andere enthalten.</translation>
         <translation>wartet auf Start</translation>
     </message>
     <message>
-        <source>%1 more: %2 done, %3 waiting</source>
-        <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 wait or run.</extracomment>
-        <translation>%1 weitere: %2 fertig, %3 wartend</translation>
+        <source>%1 more: %2 done, %3 running</source>
+        <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 are at work.</extracomment>
+        <translation>%1 weitere: %2 fertig, %3 laufend</translation>
     </message>
     <message>
         <source>Summary: %1 of %2 succeeded.</source>
@@ -789,6 +816,11 @@ Einstellungen nur in die Displays, die andere enthalten.</translation>
         <source>Summary: %1 of %2 succeeded, %3 failed:</source>
         <extracomment>%1 and %3 are numbers, %2 a number of ports (&quot;3 ports&quot;). The ports that failed follow.</extracomment>
         <translation>Zusammenfassung: %1 von %2 erfolgreich, %3 fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>%1 more: %2 done, %3 running, %4 waiting</source>
+        <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended, %3 are at work and %4 have not begun yet.</extracomment>
+        <translation>%1 weitere: %2 fertig, %3 laufend, %4 wartend</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1414,9 @@ Options:
   -v, --version      Print the version and exit.
   --language LANG    Speak LANG (de, en, es or fr) instead of the language
                      of the desktop.
+  --trace FILE       Write every byte sent to and received from the display,
+                     with its time, into FILE (JSON lines), to send with a
+                     request for help.
 
 The window needs a desktop session (DISPLAY or WAYLAND_DISPLAY set); Qt&apos;s own
 options, such as -platform and -style, are taken too. To set up many displays
@@ -1399,6 +1434,9 @@ Optionen:
   -v, --version      Die Version anzeigen und beenden.
   --language LANG    Sprache LANG (de, en, es oder fr) statt der Sprache des
                      Desktops verwenden.
+  --trace FILE       Jedes an das Display gesendete und von ihm empfangene
+                     Byte mit seiner Zeit in FILE aufzeichnen (JSON-Zeilen),
+                     zum Mitschicken mit einer Bitte um Hilfe.
 
 Das Fenster braucht eine Desktop-Sitzung (DISPLAY oder WAYLAND_DISPLAY
 gesetzt); Qts eigene Optionen wie -platform und -style werden ebenfalls
@@ -1416,6 +1454,18 @@ verwenden Sie vez470.
         <source>vez470-setup: there is no translation into &quot;%1&quot;; the languages are %2.
 </source>
         <translation>vez470-setup: Es gibt keine Übersetzung für "%1"; verfügbar sind %2.
+</translation>
+    </message>
+    <message>
+        <source>vez470-setup: --trace needs a file name.
+</source>
+        <translation>vez470-setup: --trace braucht einen Dateinamen.
+</translation>
+    </message>
+    <message>
+        <source>vez470-setup: cannot write the trace to &quot;%1&quot;: %2.
+</source>
+        <translation>vez470-setup: Die Aufzeichnung kann nicht in "%1" geschrieben werden: %2.
 </translation>
     </message>
 </context>
@@ -1733,6 +1783,19 @@ verwenden Sie vez470.
     <message>
         <source>Find the display…</source>
         <translation>Display suchen…</translation>
+    </message>
+</context>
+<context>
+    <name>SupportReport</name>
+    <message>
+        <source>%1: the report could not be written to %2 (%3).</source>
+        <extracomment>%1 is the program, %2 the file, %3 why it could not be written.</extracomment>
+        <translation>%1: Der Bericht konnte nicht in %2 geschrieben werden (%3).</translation>
+    </message>
+    <message>
+        <source>Wrote the report to %1. It holds the versions, the serial ports and what the port doctor finds on each, your serial-port groups, ModemManager and brltty, and the last trace; nothing else. Look it over, then attach it to your request for help.</source>
+        <extracomment>%1 is the file. The report is in English, for whoever gives the help.</extracomment>
+        <translation>Der Bericht steht in %1. Er enthält die Versionen, die seriellen Schnittstellen und was die Portdiagnose an jeder findet, Ihre Gruppen für serielle Schnittstellen, ModemManager und brltty sowie die letzte Aufzeichnung; sonst nichts. Sehen Sie ihn durch und fügen Sie ihn dann Ihrer Bitte um Hilfe bei.</translation>
     </message>
 </context>
 </TS>

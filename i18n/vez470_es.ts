@@ -213,19 +213,21 @@ que no acaba conteniendo la configuración, o que cambiaría con %2;
     </message>
     <message>
         <source>usage error: unknown command or option, a missing argument, bad line
-settings, or a port that is not a port</source>
-        <extracomment>An exit status; lines of at most 75 characters.</extracomment>
+settings, or a port that is not a port; %1 with no terminal to ask
+on and without %2</source>
+        <extracomment>An exit status; lines of at most 75 characters. %1 is the command &quot;find --all&quot;, %2 the option --yes.</extracomment>
         <translation>error de uso: comando u opción desconocidos, falta un argumento, parámetros
-de línea incorrectos o un puerto que no es un puerto</translation>
+de línea incorrectos o un puerto que no es un puerto; %1 sin un terminal
+en el que preguntar y sin %2</translation>
     </message>
     <message>
         <source>a settings file or description that cannot be read or used (the
 message names the description&apos;s field at fault), or an output file
-that cannot be written</source>
-        <extracomment>An exit status; lines of at most 75 characters.</extracomment>
+or a %1 file that cannot be written</source>
+        <extracomment>An exit status; lines of at most 75 characters. %1 is the option --trace.</extracomment>
         <translation>un archivo o una descripción de configuración que no se puede leer ni usar
 (el mensaje nombra el campo erróneo de la descripción), o un archivo de
-salida que no se puede escribir</translation>
+salida o de %1 que no se puede escribir</translation>
     </message>
     <message>
         <source>Exit status:</source>
@@ -343,8 +345,9 @@ configuración solo a los visores que contienen otra.</translation>
         <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
-        <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time.</source>
-        <translation>El puerto serie del visor; repita la opción para configurar varios visores a la vez.</translation>
+        <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time (%1 reads one).</source>
+        <extracomment>%1 is the command read-back.</extracomment>
+        <translation>El puerto serie del visor; repita la opción para configurar varios visores a la vez (%1 lee uno solo).</translation>
     </message>
     <message>
         <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1).</source>
@@ -356,9 +359,9 @@ configuración solo a los visores que contienen otra.</translation>
         <translation>Tras una descarga correcta, releer el visor y comparar los 126 bytes.</translation>
     </message>
     <message>
-        <source>Save the settings read back (%1) or made (%2) into the settings file %3.</source>
-        <extracomment>%1 and %2 are the commands read-back and make, %3 the word FILE of the syntax.</extracomment>
-        <translation>Guardar la configuración releída (%1) o creada (%2) en el archivo de configuración %3.</translation>
+        <source>Save the settings read back (%1) or made (%2) into the settings file %3; write the %4 into %3.</source>
+        <extracomment>%1 and %2 are the commands read-back and make, %3 the word FILE of the syntax, %4 the command report.</extracomment>
+        <translation>Guardar la configuración releída (%1) o creada (%2) en el archivo de configuración %3; escribir el informe de %4 en %3.</translation>
     </message>
     <message>
         <source>Print one JSON object per port (per listed port for %1; for %2 the settings description), for scripts.</source>
@@ -433,6 +436,24 @@ configuración solo a los visores que contienen otra.</translation>
         <extracomment>%1 is what the user gave, %2 an example of line settings, 9600,n,8,1.</extracomment>
         <translation>no se entienden los parámetros de línea %1: indique la velocidad en baudios, la paridad, los bits de datos y los bits de parada separados por comas, como %2.</translation>
     </message>
+    <message>
+        <source>Write a report to attach to a request for help:
+versions, the serial ports and what the port
+doctor finds on each, serial-port groups,
+ModemManager and brltty, and the last trace; into
+%2, or the file that %1 names.</source>
+        <extracomment>%1 is the option --output, %2 the file it writes by default.</extracomment>
+        <translation>Escribir un informe para adjuntar a una petición de
+ayuda: versiones, los puertos serie y lo que el
+diagnóstico de puertos encuentra en cada uno, los
+grupos de puertos serie, ModemManager y brltty, y la
+última traza; en %2 o en el archivo que indique %1.</translation>
+    </message>
+    <message>
+        <source>Write every byte sent to and received from each display, with its time in milliseconds, each port&apos;s line settings and each transaction&apos;s outcome into %1 (JSON lines), to send with a request for help; %2 attaches the last one.</source>
+        <extracomment>%1 is the word FILE of the syntax, %2 the command report.</extracomment>
+        <translation>Escribir en %1 (líneas JSON) cada byte enviado a cada visor y recibido de él, con su tiempo en milisegundos, los parámetros de línea de cada puerto y el resultado de cada operación, para enviarlo con una petición de ayuda; %2 adjunta la última traza.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -458,6 +479,11 @@ configuración solo a los visores que contienen otra.</translation>
         <source>%1 to %2 name the computer&apos;s built-in ports %3 to %4.</source>
         <extracomment>%1 and %2 are the names Com 1 and Com 8 of the window&apos;s list, %3 and %4 the system&apos;s names of the same ports, such as /dev/ttyS0 and /dev/ttyS7.</extracomment>
         <translation>De %1 a %2 son los puertos integrados del equipo, de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the trace to %2: %3. Nothing was sent.</source>
+        <extracomment>%1 is the program, %2 the file given with --trace, %3 why it cannot be written.</extracomment>
+        <translation>%1: no se puede escribir la traza en %2: %3. No se ha enviado nada.</translation>
     </message>
 </context>
 <context>
@@ -775,9 +801,9 @@ configuración solo a los visores que contienen otra.</translation>
         <translation>esperando para empezar</translation>
     </message>
     <message>
-        <source>%1 more: %2 done, %3 waiting</source>
-        <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 wait or run.</extracomment>
-        <translation>%1 más: %2 terminados, %3 en espera</translation>
+        <source>%1 more: %2 done, %3 running</source>
+        <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 are at work.</extracomment>
+        <translation>%1 más: %2 terminados, %3 en curso</translation>
     </message>
     <message>
         <source>Summary: %1 of %2 succeeded.</source>
@@ -788,6 +814,11 @@ configuración solo a los visores que contienen otra.</translation>
         <source>Summary: %1 of %2 succeeded, %3 failed:</source>
         <extracomment>%1 and %3 are numbers, %2 a number of ports (&quot;3 ports&quot;). The ports that failed follow.</extracomment>
         <translation>Resumen: %1 de %2 con éxito, %3 con error:</translation>
+    </message>
+    <message>
+        <source>%1 more: %2 done, %3 running, %4 waiting</source>
+        <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended, %3 are at work and %4 have not begun yet.</extracomment>
+        <translation>%1 más: %2 terminados, %3 en curso, %4 en espera</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1412,9 @@ Options:
   -v, --version      Print the version and exit.
   --language LANG    Speak LANG (de, en, es or fr) instead of the language
                      of the desktop.
+  --trace FILE       Write every byte sent to and received from the display,
+                     with its time, into FILE (JSON lines), to send with a
+                     request for help.
 
 The window needs a desktop session (DISPLAY or WAYLAND_DISPLAY set); Qt&apos;s own
 options, such as -platform and -style, are taken too. To set up many displays
@@ -1398,6 +1432,9 @@ Opciones:
   -v, --version      Mostrar la versión y salir.
   --language LANG    Usar el idioma LANG (de, en, es o fr) en lugar del idioma
                      del escritorio.
+  --trace FILE       Escribir en FILE (líneas JSON) cada byte enviado al
+                     visor y recibido de él, con su tiempo, para enviarlo
+                     con una petición de ayuda.
 
 La ventana necesita una sesión de escritorio (DISPLAY o WAYLAND_DISPLAY
 definida); también se aceptan las opciones propias de Qt, como -platform y
@@ -1415,6 +1452,18 @@ vez470.
         <source>vez470-setup: there is no translation into &quot;%1&quot;; the languages are %2.
 </source>
         <translation>vez470-setup: no hay traducción a &quot;%1&quot;; los idiomas disponibles son %2.
+</translation>
+    </message>
+    <message>
+        <source>vez470-setup: --trace needs a file name.
+</source>
+        <translation>vez470-setup: --trace necesita un nombre de archivo.
+</translation>
+    </message>
+    <message>
+        <source>vez470-setup: cannot write the trace to &quot;%1&quot;: %2.
+</source>
+        <translation>vez470-setup: no se puede escribir la traza en "%1": %2.
 </translation>
     </message>
 </context>
@@ -1732,6 +1781,19 @@ vez470.
     <message>
         <source>Find the display…</source>
         <translation>Buscar el visor…</translation>
+    </message>
+</context>
+<context>
+    <name>SupportReport</name>
+    <message>
+        <source>%1: the report could not be written to %2 (%3).</source>
+        <extracomment>%1 is the program, %2 the file, %3 why it could not be written.</extracomment>
+        <translation>%1: no se pudo escribir el informe en %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Wrote the report to %1. It holds the versions, the serial ports and what the port doctor finds on each, your serial-port groups, ModemManager and brltty, and the last trace; nothing else. Look it over, then attach it to your request for help.</source>
+        <extracomment>%1 is the file. The report is in English, for whoever gives the help.</extracomment>
+        <translation>Informe escrito en %1. Contiene las versiones, los puertos serie y lo que el diagnóstico de puertos encuentra en cada uno, sus grupos de puertos serie, ModemManager y brltty, y la última traza; nada más. Revíselo y después adjúntelo a su petición de ayuda.</translation>
     </message>
 </context>
 </TS>

@@ -212,19 +212,21 @@ un afficheur qui ne finit pas avec les paramètres, ou qui changerait avec
     </message>
     <message>
         <source>usage error: unknown command or option, a missing argument, bad line
-settings, or a port that is not a port</source>
-        <extracomment>An exit status; lines of at most 75 characters.</extracomment>
+settings, or a port that is not a port; %1 with no terminal to ask
+on and without %2</source>
+        <extracomment>An exit status; lines of at most 75 characters. %1 is the command &quot;find --all&quot;, %2 the option --yes.</extracomment>
         <translation>erreur d'utilisation : commande ou option inconnue, argument manquant,
-paramètres de ligne incorrects, ou port qui n'est pas un port</translation>
+paramètres de ligne incorrects, ou port qui n'est pas un port ; %1 sans
+terminal où poser la question et sans %2</translation>
     </message>
     <message>
         <source>a settings file or description that cannot be read or used (the
 message names the description&apos;s field at fault), or an output file
-that cannot be written</source>
-        <extracomment>An exit status; lines of at most 75 characters.</extracomment>
+or a %1 file that cannot be written</source>
+        <extracomment>An exit status; lines of at most 75 characters. %1 is the option --trace.</extracomment>
         <translation>fichier de paramètres ou description illisible ou inutilisable (le
 message nomme le champ fautif de la description), ou fichier de sortie
-impossible à écrire</translation>
+ou fichier de %1 impossible à écrire</translation>
     </message>
     <message>
         <source>Exit status:</source>
@@ -342,8 +344,9 @@ n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</trans
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
-        <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time.</source>
-        <translation>Le port série de l'afficheur ; à répéter pour plusieurs afficheurs, qui sont configurés en même temps.</translation>
+        <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time (%1 reads one).</source>
+        <extracomment>%1 is the command read-back.</extracomment>
+        <translation>Le port série de l'afficheur ; à répéter pour plusieurs afficheurs, qui sont configurés en même temps (%1 en lit un seul).</translation>
     </message>
     <message>
         <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1).</source>
@@ -355,9 +358,9 @@ n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</trans
         <translation>Après un envoi réussi, relire l'afficheur et comparer les 126 octets.</translation>
     </message>
     <message>
-        <source>Save the settings read back (%1) or made (%2) into the settings file %3.</source>
-        <extracomment>%1 and %2 are the commands read-back and make, %3 the word FILE of the syntax.</extracomment>
-        <translation>Enregistrer les paramètres relus (%1) ou créés (%2) dans le fichier de paramètres %3.</translation>
+        <source>Save the settings read back (%1) or made (%2) into the settings file %3; write the %4 into %3.</source>
+        <extracomment>%1 and %2 are the commands read-back and make, %3 the word FILE of the syntax, %4 the command report.</extracomment>
+        <translation>Enregistrer les paramètres relus (%1) ou créés (%2) dans le fichier de paramètres %3 ; écrire le rapport de %4 dans %3.</translation>
     </message>
     <message>
         <source>Print one JSON object per port (per listed port for %1; for %2 the settings description), for scripts.</source>
@@ -432,6 +435,24 @@ n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</trans
         <extracomment>%1 is what the user gave, %2 an example of line settings, 9600,n,8,1.</extracomment>
         <translation>les paramètres de ligne %1 ne sont pas compris : donnez le débit en bauds, la parité, les bits de données et les bits d'arrêt séparés par des virgules, par exemple %2.</translation>
     </message>
+    <message>
+        <source>Write a report to attach to a request for help:
+versions, the serial ports and what the port
+doctor finds on each, serial-port groups,
+ModemManager and brltty, and the last trace; into
+%2, or the file that %1 names.</source>
+        <extracomment>%1 is the option --output, %2 the file it writes by default.</extracomment>
+        <translation>Écrire un rapport à joindre à une demande d'aide :
+versions, ports série et ce que le diagnostic des
+ports trouve sur chacun, groupes des ports série,
+ModemManager et brltty, et la dernière trace ; dans
+%2, ou dans le fichier que nomme %1.</translation>
+    </message>
+    <message>
+        <source>Write every byte sent to and received from each display, with its time in milliseconds, each port&apos;s line settings and each transaction&apos;s outcome into %1 (JSON lines), to send with a request for help; %2 attaches the last one.</source>
+        <extracomment>%1 is the word FILE of the syntax, %2 the command report.</extracomment>
+        <translation>Écrire dans %1 (lignes JSON) chaque octet envoyé à chaque afficheur et reçu de lui, avec son heure en millisecondes, les paramètres de ligne de chaque port et l'issue de chaque opération, à envoyer avec une demande d'aide ; %2 joint la dernière trace.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -457,6 +478,11 @@ n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</trans
         <source>%1 to %2 name the computer&apos;s built-in ports %3 to %4.</source>
         <extracomment>%1 and %2 are the names Com 1 and Com 8 of the window&apos;s list, %3 and %4 the system&apos;s names of the same ports, such as /dev/ttyS0 and /dev/ttyS7.</extracomment>
         <translation>%1 à %2 désignent les ports intégrés de l'ordinateur, %3 à %4.</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the trace to %2: %3. Nothing was sent.</source>
+        <extracomment>%1 is the program, %2 the file given with --trace, %3 why it cannot be written.</extracomment>
+        <translation>%1: impossible d'écrire la trace dans %2 : %3. Rien n'a été envoyé.</translation>
     </message>
 </context>
 <context>
@@ -774,9 +800,9 @@ n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</trans
         <translation>en attente de démarrage</translation>
     </message>
     <message>
-        <source>%1 more: %2 done, %3 waiting</source>
-        <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 wait or run.</extracomment>
-        <translation>%1 de plus : %2 terminés, %3 en attente</translation>
+        <source>%1 more: %2 done, %3 running</source>
+        <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 are at work.</extracomment>
+        <translation>%1 de plus : %2 terminés, %3 en cours</translation>
     </message>
     <message>
         <source>Summary: %1 of %2 succeeded.</source>
@@ -787,6 +813,11 @@ n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</trans
         <source>Summary: %1 of %2 succeeded, %3 failed:</source>
         <extracomment>%1 and %3 are numbers, %2 a number of ports (&quot;3 ports&quot;). The ports that failed follow.</extracomment>
         <translation>Résumé : %2, dont %1 en réussite et %3 en échec :</translation>
+    </message>
+    <message>
+        <source>%1 more: %2 done, %3 running, %4 waiting</source>
+        <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended, %3 are at work and %4 have not begun yet.</extracomment>
+        <translation>%1 de plus : %2 terminés, %3 en cours, %4 en attente</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1411,9 @@ Options:
   -v, --version      Print the version and exit.
   --language LANG    Speak LANG (de, en, es or fr) instead of the language
                      of the desktop.
+  --trace FILE       Write every byte sent to and received from the display,
+                     with its time, into FILE (JSON lines), to send with a
+                     request for help.
 
 The window needs a desktop session (DISPLAY or WAYLAND_DISPLAY set); Qt&apos;s own
 options, such as -platform and -style, are taken too. To set up many displays
@@ -1397,6 +1431,9 @@ Options :
   -v, --version      Afficher la version et quitter.
   --language LANG    Utiliser la langue LANG (de, en, es ou fr) au lieu de
                      celle du bureau.
+  --trace FILE       Écrire dans FILE (lignes JSON) chaque octet envoyé à
+                     l'afficheur et reçu de lui, avec son heure, à envoyer
+                     avec une demande d'aide.
 
 La fenêtre a besoin d'une session de bureau (DISPLAY ou WAYLAND_DISPLAY
 défini) ; les options propres à Qt, comme -platform et -style, sont aussi
@@ -1414,6 +1451,18 @@ fenêtre, utilisez vez470.
         <source>vez470-setup: there is no translation into &quot;%1&quot;; the languages are %2.
 </source>
         <translation>vez470-setup: il n'y a pas de traduction pour "%1" ; les langues disponibles sont %2.
+</translation>
+    </message>
+    <message>
+        <source>vez470-setup: --trace needs a file name.
+</source>
+        <translation>vez470-setup: --trace demande un nom de fichier.
+</translation>
+    </message>
+    <message>
+        <source>vez470-setup: cannot write the trace to &quot;%1&quot;: %2.
+</source>
+        <translation>vez470-setup: impossible d'écrire la trace dans "%1" : %2.
 </translation>
     </message>
 </context>
@@ -1731,6 +1780,19 @@ fenêtre, utilisez vez470.
     <message>
         <source>Find the display…</source>
         <translation>Trouver l'afficheur…</translation>
+    </message>
+</context>
+<context>
+    <name>SupportReport</name>
+    <message>
+        <source>%1: the report could not be written to %2 (%3).</source>
+        <extracomment>%1 is the program, %2 the file, %3 why it could not be written.</extracomment>
+        <translation>%1: impossible d'écrire le rapport dans %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Wrote the report to %1. It holds the versions, the serial ports and what the port doctor finds on each, your serial-port groups, ModemManager and brltty, and the last trace; nothing else. Look it over, then attach it to your request for help.</source>
+        <extracomment>%1 is the file. The report is in English, for whoever gives the help.</extracomment>
+        <translation>Rapport écrit dans %1. Il contient les versions, les ports série et ce que le diagnostic des ports trouve sur chacun, vos groupes des ports série, ModemManager et brltty, et la dernière trace ; rien d'autre. Relisez-le, puis joignez-le à votre demande d'aide.</translation>
     </message>
 </context>
 </TS>

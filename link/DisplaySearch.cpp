@@ -1,6 +1,7 @@
 #include "DisplaySearch.h"
 
 #include "PortDoctor.h"
+#include "TracingPort.h"
 
 #include <QEventLoop>
 
@@ -39,6 +40,7 @@ void DisplaySearch::start(const QList<PortTarget>& ports) {
                 port, target.text, target.device, [this, index](const ProbeProgress& now) {
                     m_workers.post([this, index, now] { emit progress(index, now); });
                 });
+        traceOutcome(port, result);
         m_workers.post([this, index, result] {
             m_results[index] = result;
             emit portFinished(index, result);

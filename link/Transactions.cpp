@@ -4,6 +4,7 @@
 #include "LineSettings.h"
 #include "PortName.h"
 #include "Protocol.h"
+#include "TracingPort.h"
 
 #include <algorithm>
 
@@ -81,8 +82,10 @@ PortError openPort(Port& port, const PortChoice& choice) {
     return {};
 }
 
-DownloadResult runDownload(Port& port, const PortChoice& choice, QDate today, const Record& record,
-                           const ProgressListener& progress) {
+namespace {
+
+DownloadResult exchangeDownload(Port& port, const PortChoice& choice, QDate today,
+                                const Record& record, const ProgressListener& progress) {
     ProgressCount count(progress, DownloadExchangeBytes);
     if (PortError error = openPort(port, choice); error.failed())
         return {DownloadOutcome::PortFailed, error};
@@ -128,14 +131,8 @@ DownloadResult runDownload(Port& port, const PortChoice& choice, QDate today, co
     return {DownloadOutcome::Succeeded, {}};
 }
 
-Record recordInReply(QByteArrayView reply) {
-    Q_ASSERT(reply.size() >= protocol::ReplySize);
-    Record record{};
-    std::copy_n(reply.begin() + layout::RecordFirst, layout::RecordLength, record.begin());
-    return record;
-}
-
-ReadBackResult runReadBack(Port& port, const PortChoice& choice, const ProgressListener& progress) {
+ReadBackResult exchangeReadBack(Port& port, const PortChoice& choice,
+                                const ProgressListener& progress) {
     ProgressCount count(progress, ReadBackExchangeBytes);
     ReadBackResult result{ReadBackOutcome::PortFailed, {}, {}};
     if (PortError error = openPort(port, choice); error.failed()) {
@@ -183,6 +180,28 @@ ReadBackResult runReadBack(Port& port, const PortChoice& choice, const ProgressL
     result.outcome = result.reply[layout::ReadBackMarker] == protocol::RecordMarker
                          ? ReadBackOutcome::Succeeded
                          : ReadBackOutcome::WrongMarker;
+    return result;
+}
+
+} // namespace
+
+DownloadResult runDownload(Port& port, const PortChoice& choice, QDate today, const Record& record,
+                           const ProgressListener& progress) {
+    const DownloadResult result = exchangeDownload(port, choice, today, record, progress);
+    traceOutcome(port, result);
+    return result;
+}
+
+Record recordInReply(QByteArrayView reply) {
+    Q_ASSERT(reply.size() >= protocol::ReplySize);
+    Record record{};
+    std::copy_n(reply.begin() + layout::RecordFirst, layout::RecordLength, record.begin());
+    return record;
+}
+
+ReadBackResult runReadBack(Port& port, const PortChoice& choice, const ProgressListener& progress) {
+    const ReadBackResult result = exchangeReadBack(port, choice, progress);
+    traceOutcome(port, result);
     return result;
 }
 

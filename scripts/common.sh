@@ -11,7 +11,7 @@ VEZ_PACKAGES=(
     fonts-liberation fonts-dejavu-core fonts-freefont-ttf
     xvfb xauth xdotool imagemagick tmux
     dbus at-spi2-core python3-pyatspi
-    help2man appstream
+    scdoc appstream man-db
     ansible-core
 )
 
@@ -20,9 +20,11 @@ VEZ_PACKAGES=(
 VEZ_PACKAGE_TOOLS=(dpkg-dev file lintian)
 
 # The Windows build (scripts/windows-package): the MinGW-w64 cross compiler,
-# Debian's Qt host tools (moc, rcc, uic) of the same 6.4.2, the MSI and zip tools.
+# Debian's Qt host tools (moc, rcc, uic) of the same 6.4.2, the MSI and zip tools,
+# and Authenticode signing (scripts/windows-sign; Debian 12 has osslsigncode 2.5).
 VEZ_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix ninja-build qt6-base-dev-tools xz-utils
-                      wixl msitools zip qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+                      wixl msitools zip qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+                      osslsigncode openssl)
 # Running it under Wine (scripts/windows-wine-test): the MSI installed, the
 # programs run against the emulator, the window on Xvfb driven by xdotool.
 VEZ_WINE_PACKAGES=(wine wine64 xvfb xauth xdotool x11-utils imagemagick fonts-liberation)

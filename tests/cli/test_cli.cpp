@@ -352,6 +352,27 @@ private slots:
         QCOMPARE(lines, expected);
     }
 
+    // Every port runs from the start, so the line that counts the ports
+    // without a row of their own says they run, not that they wait.
+    void liveBoardCountsTheRestAsRunning() {
+        const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+        if (script.isEmpty())
+            QSKIP("script (util-linux) is not installed: no terminal to run in");
+        std::vector<std::unique_ptr<EmulatorProcess>> displays;
+        QString command =
+            QStringLiteral("stty rows 5 cols 80; '%1' download '%2'").arg(CliPath, m_file);
+        for (int i = 0; i < 8; ++i) {
+            displays.push_back(
+                std::make_unique<EmulatorProcess>(EmulatorPath, QStringList{"--delay", "400"}));
+            QVERIFY(!displays.back()->device().isEmpty());
+            command += QStringLiteral(" --port '%1'").arg(displays.back()->device());
+        }
+        const Run run = runProgram(script, {"-qec", command, "/dev/null"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(QStringLiteral("5 more: 0 done, 5 running")),
+                 qPrintable(run.out));
+    }
+
     // A lock file that another user planted where the tool looks (a FIFO that
     // would block its open, a link to an endless device) is no information:
     // the holder is still found, and the run ends in its normal time.

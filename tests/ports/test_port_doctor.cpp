@@ -3,6 +3,7 @@
 // /etc/group, lock files, /proc and /sys. Nothing here reads the real system.
 
 #include "DetectedPorts.h"
+#include "FixtureSystem.h"
 #include "PortDoctor.h"
 #include "PortError.h"
 
@@ -27,70 +28,8 @@ Q_DECLARE_METATYPE(vez::PortFindings::Cause)
 
 namespace {
 
-// A system in a temporary folder. Owners and access rights of device nodes
-// come from a table, since a test cannot give its files to other groups.
-class FixtureSystem final : public RootedSystem {
-public:
-    explicit FixtureSystem(const QTemporaryDir& dir)
-        : RootedSystem(dir.path())
-        , m_root(dir.path()) {}
-
-    void file(const QString& path, const QByteArray& content = {}) const {
-        QDir().mkpath(QFileInfo(m_root + path).path());
-        QFile out(m_root + path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(content);
-    }
-    void link(const QString& path, const QString& relativeTarget) const {
-        QDir().mkpath(QFileInfo(m_root + path).path());
-        QVERIFY(QFile::link(relativeTarget, m_root + path));
-    }
-    void device(const QString& path, unsigned owner, unsigned group, unsigned mode) {
-        file(path);
-        m_nodes.insert(path, {owner, group, mode});
-    }
-    void process(int pid, const QByteArray& name) const {
-        file(QStringLiteral("/proc/%1/comm").arg(pid), name + '\n');
-    }
-    // alice (1000) whose login session has the groups given.
-    void alice(const QByteArray& sessionGroups) const {
-        file(QStringLiteral("/etc/passwd"),
-             "root:x:0:0:root:/root:/bin/bash\nalice:x:1000:1000:Alice:/home/alice:/bin/bash\n");
-        file(QStringLiteral("/proc/self/status"),
-             "Name:\tvez470-setup\nUid:\t1000\t1000\t1000\t1000\n"
-             "Gid:\t1000\t1000\t1000\t1000\nGroups:\t" +
-                 sessionGroups + "\n");
-    }
-
-    std::optional<NodeInfo> nodeInfo(const QString& path) const override {
-        const QString node = linkTarget(path).isEmpty() ? path : linkTarget(path);
-        if (!m_nodes.contains(node))
-            return std::nullopt;
-        return m_nodes.value(node);
-    }
-    QString environment(const char* name) const override {
-        return m_environment.value(QString::fromLatin1(name));
-    }
-
-    QString hostPathFor(const QString& path) const { return hostPath(path); }
-
-    QMap<QString, QString> m_environment;
-
-private:
-    QString m_root;
-    QMap<QString, NodeInfo> m_nodes;
-};
-
-SystemSerialPort usbPort(const QString& node, quint16 vendor, quint16 product,
-                         const QString& serial = {}) {
-    return {node.section(u'/', -1),
-            node,
-            QStringLiteral("USB Serial"),
-            QStringLiteral("Maker"),
-            serial,
-            vendor,
-            product};
-}
+using test::FixtureSystem;
+using test::usbPort;
 
 const QString Usb0 = QStringLiteral("/dev/ttyUSB0");
 const QString Acm0 = QStringLiteral("/dev/ttyACM0");
@@ -148,9 +87,9 @@ private slots:
         QStringList searchable;
         for (const DetectedPort& port : searchablePorts(listed, system))
             searchable.append(port.name + u'=' + port.device);
-        QCOMPARE(searchable, (QStringList{"Com 1=/dev/ttyS0", Acm0 + u'=' + Acm0,
-                                          StableUsb0 + u'=' + Usb0,
-                                          "/dev/ttyUSB10=/dev/ttyUSB10"}));
+        QCOMPARE(searchable,
+                 (QStringList{"Com 1=/dev/ttyS0", Acm0 + u'=' + Acm0, StableUsb0 + u'=' + Usb0,
+                              "/dev/ttyUSB10=/dev/ttyUSB10"}));
     }
 
     // A port that a running program has locked is held, found without opening

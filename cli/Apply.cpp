@@ -82,6 +82,8 @@ int applySettings(const Request& request) {
     job.lineSettings = request.lineSettings;
     job.today = QDate::currentDate();
     job.checkOnly = request.check;
+    job.mergeDescription = request.mergeDescription;
+    job.backupFolder = request.backupFolder;
 
     PortBoard board(PortBoard::styleFor(request.json), request.ports, true);
     const QList<PortReport> reports = runOnPorts(job, request.ports, board.listener());

@@ -2,6 +2,7 @@
 
 #include "Apply.h"
 #include "DetectedPorts.h"
+#include "DisplayInfo.h"
 #include "FindCommand.h"
 #include "PortBoard.h"
 #include "PortName.h"
@@ -158,6 +159,8 @@ int runCommand(const Request& request) {
         return applySettings(request);
     case Command::Find:
         return runFind(request);
+    case Command::Info:
+        return runInfo(request);
     }
     return exitcode::UsageError;
 }

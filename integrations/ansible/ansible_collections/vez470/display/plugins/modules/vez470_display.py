@@ -92,14 +92,7 @@ options:
       - The folder for I(backup), made when it is missing.
     type: path
     default: ~/.local/share/vez470/backups
-  executable:
-    description:
-      - The path of the C(vez470) program; by default it is looked for on the C(PATH).
-    type: path
 notes:
-  - The user that runs the module must be allowed to open the serial ports, on Debian and Ubuntu
-    by belonging to the group C(dialout) (C(uucp) on some other systems); otherwise use
-    C(become). A port that will not open fails with what the tool found and the fix.
   - In check mode each display is only read back, and the task reports whether it would change.
   - In diff mode the task shows, for each display that changes, the fields before and after.
   - Windows terminals have no Python for modules; run C(vez470 apply --json) there with
@@ -114,10 +107,8 @@ attributes:
   diff_mode:
     description: Will return details on what has changed (or possibly needs changing in check mode).
     support: full
-  platform:
-    description: Target OS/families that can be operated against.
-    support: full
-    platforms: posix
+extends_documentation_fragment:
+  - vez470.display.terminal
 '''
 
 EXAMPLES = r'''

@@ -30,15 +30,8 @@ options:
     elements: str
     required: true
     aliases: [ports]
-  executable:
-    description:
-      - The path of the C(vez470) program; by default it is looked for on the C(PATH).
-    type: path
 notes:
   - A port without a display does not fail the task; its result says C(found=false) and why.
-  - The user that runs the module must be allowed to open the serial ports, on Debian and Ubuntu
-    by belonging to the group C(dialout) (C(uucp) on some other systems); otherwise use
-    C(become).
 seealso:
   - module: vez470.display.vez470_display
     description: Makes displays hold the settings that a description gives.
@@ -50,10 +43,8 @@ attributes:
   diff_mode:
     description: Will return details on what has changed (or possibly needs changing in check mode).
     support: none
-  platform:
-    description: Target OS/families that can be operated against.
-    support: full
-    platforms: posix
+extends_documentation_fragment:
+  - vez470.display.terminal
 '''
 
 EXAMPLES = r'''

@@ -50,6 +50,9 @@ private slots:
     }
 
     void identifiesTheAdapter() {
+#ifdef Q_OS_WIN
+        QSKIP("stable names are links under /dev/serial/by-id, which Windows has not");
+#endif
         QFETCH(QString, device);
         const RootedSystem system(m_dir.path());
         SystemSerialPort listed{"ttyUSB0", "/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A10KZ3Q2",

@@ -88,7 +88,7 @@ private slots:
 
         const Run found =
             vez470({"apply", source, "--port", display.device(), "--line", "auto", "--json"});
-        QCOMPARE(found.exitCode, 0);
+        QVERIFY2(found.exitCode == 0, qPrintable(found.out + found.err));
         const QJsonObject unchanged = onlyLine(found);
         QCOMPARE(unchanged["outcome"].toString(), QStringLiteral("unchanged"));
         QCOMPARE(unchanged["line-settings"].toString(), QStringLiteral("19200,n,8,1"));

@@ -5,11 +5,13 @@
 // several displays at once against one, (e) apply to displays that hold the
 // record already against one download with verification, (f) what the probe
 // for the display waits against what a display needs, and (g) how soon a
-// search finds a display among silent ports.
+// search finds a display among silent ports, and (h) a playbook against many
+// emulated tills beside one apply with as many ports.
 
 #include "DisplaySearch.h"
 #include "EmulatorProcess.h"
 #include "Link.h"
+#include "PlaybookMeasure.h"
 #include "PortRun.h"
 #include "ProcessCpuTime.h"
 
@@ -247,7 +249,9 @@ Record benchRecord() {
 
 // apply to ConcurrentDisplays emulators that hold the record already (a
 // read-back each, nothing sent), against one download --verify (a download, the
-// window's one-second pause and a read-back).
+// window's one-second pause and a read-back). The emulators are displays at
+// 9600 baud that pace every byte as the line does, so both times hold the
+// line's time.
 bool measureApplyUnchanged(const QString& emulator, int runs) {
     const QDate date(2026, 12, 9);
     const Record record = benchRecord();
@@ -265,7 +269,8 @@ bool measureApplyUnchanged(const QString& emulator, int runs) {
         }
         file.close();
         displays.push_back(std::make_unique<EmulatorProcess>(
-            emulator, QStringList{"--date", date.toString(Qt::ISODate), "--record", held}));
+            emulator, QStringList{"--date", date.toString(Qt::ISODate), "--record", held, "--rate",
+                                  QString::number(int(LineBaud))}));
         if (displays.back()->device().isEmpty()) {
             print(QStringLiteral("apply: the emulator did not start"));
             return false;
@@ -310,8 +315,9 @@ bool measureApplyUnchanged(const QString& emulator, int runs) {
     const double ratio = median(applyMs) / median(verifyMs);
     const bool passed = ratio <= ApplyRatioTarget;
 
-    print(QStringLiteral("(e) apply to %1 emulated displays that hold the record already (%2 "
-                         "runs), against one download --verify (%3 runs)")
+    print(QStringLiteral("(e) apply to %1 emulated displays at 9600 baud, each byte paced as on "
+                         "the line, that hold the record already (%2 runs), against one download "
+                         "--verify (%3 runs)")
               .arg(ConcurrentDisplays)
               .arg(runs)
               .arg(std::min(runs, VerifiedDownloadRuns)));
@@ -319,19 +325,15 @@ bool measureApplyUnchanged(const QString& emulator, int runs) {
               .arg(median(applyMs), 0, 'f', 3)
               .arg(*std::max_element(applyMs.begin(), applyMs.end()), 0, 'f', 3)
               .arg(median(verifyMs), 0, 'f', 3));
-    print(QStringLiteral("    ratio: %1 (target at most %2): %3")
+    print(QStringLiteral("    ratio, the line's time in both: %1 (target at most %2): %3")
               .arg(ratio, 0, 'f', 3)
               .arg(ApplyRatioTarget)
               .arg(verdict(passed)));
     const double readBackLineMs = ReadBackBytes * BitsPerByte * 1000 / LineBaud;
     const double downloadLineMs = DownloadBytes * BitsPerByte * 1000 / LineBaud;
-    const double lineRatio =
-        (median(applyMs) + readBackLineMs) / (median(verifyMs) + downloadLineMs + readBackLineMs);
-    print(QStringLiteral("    for information, with the bytes' time on a 9600 baud line added "
-                         "(%1 ms a read-back, %2 ms a download): ratio %3")
+    print(QStringLiteral("    the bytes alone take %1 ms a read-back, %2 ms a download on the line")
               .arg(readBackLineMs, 0, 'f', 0)
-              .arg(downloadLineMs, 0, 'f', 0)
-              .arg(lineRatio, 0, 'f', 3));
+              .arg(downloadLineMs, 0, 'f', 0));
     return passed;
 }
 
@@ -542,8 +544,9 @@ int main(int argc, char* argv[]) {
     const bool probePassed = measureProbeWaits(parser.value("emulator"), runs);
     const bool findPassed =
         measureFindAmongSilentPorts(parser.value("emulator"), std::max(1, runs / 5));
+    const bool playbookPassed = measurePlaybookAgainstApply(parser.value("emulator"));
     return downloadPassed && readBackPassed && concurrentPassed && applyPassed && probePassed &&
-                   findPassed
+                   findPassed && playbookPassed
                ? 0
                : 1;
 }

@@ -83,6 +83,8 @@ int applySettings(const Request& request) {
     job.today = QDate::currentDate();
     job.checkOnly = request.check;
     job.makePort = request.makePort;
+    job.mergeDescription = request.mergeDescription;
+    job.backupFolder = request.backupFolder;
 
     PortBoard board(PortBoard::styleFor(request.json), request.ports, true);
     const QList<PortReport> reports = runOnPorts(job, request.ports, board.listener());

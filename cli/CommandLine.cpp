@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Backup.h"
 #include "Language.h"
 #include "LineSettings.h"
 #include "PortName.h"
@@ -44,8 +45,12 @@ const QList<CommandInfo>& commands() {
         {Command::ReadBack, "read-back", false, {"port", "line", "output", "json", "trace"}},
         {Command::Verify, "verify", true, {"port", "line", "json", "trace"}},
         {Command::Make, "make", true, {"output", "from", "set"}},
-        {Command::Apply, "apply", true, {"port", "line", "set", "check", "diff", "json", "trace"}},
+        {Command::Apply,
+         "apply",
+         true,
+         {"port", "line", "set", "check", "diff", "json", "merge", "backup", "trace"}},
         {Command::Find, "find", false, {"port", "all", "yes", "json", "trace"}},
+        {Command::Info, "info", false, {"port", "json", "trace"}},
         {Command::Report, "report", false, {"output"}},
     };
     return list;
@@ -139,6 +144,13 @@ QString commandsHelp() {
                       .arg(tableText(values::LineSettings[0]), tableText(values::LineSettings[1]),
                            optionText("all"), optionText("yes")),
                   Column);
+    text += helpEntry(QStringLiteral("info --port P"),
+                      //: %1 is the option --json.
+                      Text::tr("Tell for each port what find tells, what the display\n"
+                               "holds, as a settings description, and the port's\n"
+                               "stable name and USB identity; %1 for scripts. Only\n"
+                               "reads.")
+                          .arg(optionText("json")),
     text += helpEntry(QStringLiteral("report"),
                       //: %1 is the option --output, %2 the file it writes by default.
                       Text::tr("Write a report to attach to a request for help:\n"
@@ -360,11 +372,43 @@ std::optional<Finish> checkPorts(const QCommandLineParser& parser, const Command
 }
 
 std::optional<Finish> checkFile(Request& request, const SettingsSource& source) {
-    const auto loaded =
-        source.path.isEmpty() ? loadSettingsFile(request.file) : loadSettingsSource(source);
+    if (source.path.isEmpty()) {
+        const auto loaded = loadSettingsFile(request.file);
+        if (const auto* refusal = std::get_if<QString>(&loaded))
+            return fileError(*refusal);
+        request.record = std::get<Record>(loaded);
+        return std::nullopt;
+    }
+    const auto loaded = loadSettingsSource(source);
     if (const auto* refusal = std::get_if<QString>(&loaded))
         return fileError(*refusal);
-    request.record = std::get<Record>(loaded);
+    request.record = std::get<LoadedSettings>(loaded).record;
+    if (request.command == Command::Apply)
+        request.mergeDescription = std::get<LoadedSettings>(loaded).description;
+    return std::nullopt;
+}
+
+// apply: --merge needs a description; --backup a folder to write into.
+std::optional<Finish> checkApplyOptions(const QCommandLineParser& parser,
+                                        const SettingsSource& source, Request& request) {
+    if (!parser.isSet(QStringLiteral("merge")))
+        request.mergeDescription.reset();
+    else if (isSettingsFileName(source.path))
+        //: %1 is the option --merge, %2 the settings file the user gave.
+        return usageError(Text::tr("%1 keeps what a display holds in the fields that a "
+                                   "description leaves out, but %2 is a settings file, which "
+                                   "gives them all.")
+                              .arg(optionText("merge"), quotedPath(source.path)));
+    if (!parser.isSet(QStringLiteral("backup")))
+        return std::nullopt;
+    request.backupFolder = parser.value(QStringLiteral("backup"));
+    if (request.backupFolder.isEmpty())
+        //: %1 is the option --backup.
+        return usageError(Text::tr("%1 needs a folder.").arg(optionText("backup")));
+    if (request.check)
+        return std::nullopt; // nothing changes, so nothing is kept
+    if (const auto refusal = prepareBackupFolder(request.backupFolder))
+        return fileError(*refusal);
     return std::nullopt;
 }
 
@@ -399,10 +443,18 @@ std::optional<Finish> checkSourceOptions(const QCommandLineParser& parser, const
 }
 
 // A file that the command will write: a settings file (read-back, make), a
-// report or a trace.
-std::optional<Finish> checkOutput(const QString& path, bool settingsFile) {
+// report or a trace. A settings file may not be where make reads from.
+std::optional<Finish> checkOutput(const QString& path, bool settingsFile,
+                                  const SettingsSource* source = nullptr) {
     const QFileInfo output(path);
     const QString shown = quotedPath(path);
+    for (const QString& read : source ? QStringList{source->path, source->basePath} : QStringList{}) {
+        if (!read.isEmpty() && output.exists() && output == QFileInfo(read))
+            //: %1 is the file the user gave to write, %2 the command make.
+            return fileError(Text::tr("cannot save to %1: %2 reads its settings from there; "
+                                      "give another name.")
+                                 .arg(shown, QStringLiteral("make")));
+    }
     if (settingsFile && isReservedSettingsFileName(path))
         //: %1 is the file the user gave, %2 the reserved file name. Save is the window's
         //: button.
@@ -482,10 +534,11 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
                    .arg(QStringLiteral("read-back")),
                QStringLiteral("P")),
         option("line",
-               //: %1 is the line settings 9600,n,8,1.
+               //: %1 is the line settings 9600,n,8,1, %2 the word auto, %3 the command find.
                Text::tr("The line settings of the display's current rate: baud rate, parity, data "
-                        "bits and stop bits (default %1).")
-                   .arg(DefaultLineSettings),
+                        "bits and stop bits (default %1); or %2 to try the display's rates as %3 "
+                        "does and use the one it answers at.")
+                   .arg(DefaultLineSettings, AutoLineSettings, QStringLiteral("find")),
                QStringLiteral("SETTINGS")),
         option("verify",
                Text::tr("After a successful download, read the display back and compare all 126 "
@@ -523,6 +576,17 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
                //: %1 is the command apply.
                Text::tr("Print each field that %1 changes (or would change), before and after.")
                    .arg(QStringLiteral("apply"))),
+        option("merge",
+               //: %1 is the command apply.
+               Text::tr("%1: the fields that the description leaves out keep what each display "
+                        "holds, instead of the factory settings.")
+                   .arg(QStringLiteral("apply"))),
+        option("backup",
+               //: %1 is the command apply, %2 the word DIR of the syntax.
+               Text::tr("%1: before a display is changed, keep the settings it held as a "
+                        "settings file in the folder %2, named after the port and the time.")
+                   .arg(QStringLiteral("apply"), QStringLiteral("DIR")),
+               QStringLiteral("DIR")),
         option("all",
                //: %1 is the command find.
                Text::tr("%1: try every serial port the system lists (asks first on a terminal).")
@@ -618,7 +682,9 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
     request.lineSettings = parser.isSet(QStringLiteral("line"))
                                ? parser.value(QStringLiteral("line"))
                                : DefaultLineSettings;
-    if (!parseLineSettings(request.lineSettings))
+    if (request.lineSettings.trimmed().compare(AutoLineSettings, Qt::CaseInsensitive) == 0)
+        request.lineSettings = AutoLineSettings;
+    else if (!parseLineSettings(request.lineSettings))
         //: %1 is what the user gave, %2 an example of line settings, 9600,n,8,1.
         return usageError(Text::tr("the line settings %1 are not understood: give the baud rate, "
                                    "parity, data bits and stop bits separated by commas, such as "
@@ -639,11 +705,16 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
             return *finish;
     }
     if (!request.output.isEmpty()) {
-        if (auto finish = checkOutput(request.output, request.command != Command::Report))
+        if (auto finish =
+                checkOutput(request.output, request.command != Command::Report, &source))
             return *finish;
     }
     if (!request.trace.isEmpty()) {
         if (auto finish = checkOutput(request.trace, false))
+            return *finish;
+    }
+    if (request.command == Command::Apply) {
+        if (auto finish = checkApplyOptions(parser, source, request))
             return *finish;
     }
     return request;

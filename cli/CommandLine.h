@@ -6,10 +6,12 @@
 #include "PortRun.h"
 #include "SettingsImage.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <variant>
 
 namespace vez::cli {
@@ -35,14 +37,14 @@ inline constexpr int BadFile =
     3; // a settings file or description that cannot be read, used or written
 } // namespace exitcode
 
-enum class Command { Ports, Show, Download, ReadBack, Verify, Make, Apply, Find, Report };
+enum class Command { Ports, Show, Download, ReadBack, Verify, Make, Apply, Find, Info, Report };
 
 struct Request {
     Command command = Command::Ports;
     QString file;    // the settings file of show, download and verify; make's and apply's source
     Record record{}; // its record, already checked (with --set and --from applied)
     QList<PortTarget> ports; // as given, in order, each with the device it names
-    QString lineSettings;    // as given, already checked
+    QString lineSettings;    // as given, already checked; or AutoLineSettings
     bool verify = false;
     bool json = false;
     QString output;        // where read-back and make save the record (empty to print it),
@@ -55,6 +57,10 @@ struct Request {
     // The ports the workers talk through: SerialPort when empty; runCommand
     // sets tracing ones for --trace.
     PortWorkers::PortFactory makePort;
+    // apply --merge: the description's fields (with --set), laid over what
+    // each display holds instead of over the factory settings.
+    std::optional<QJsonObject> mergeDescription;
+    QString backupFolder; // apply --backup: where what a display held before a change is kept
 };
 
 // What to print and with which status, when the command line asks for no work

@@ -2,6 +2,7 @@
 
 #include "Apply.h"
 #include "DetectedPorts.h"
+#include "DisplayInfo.h"
 #include "FindCommand.h"
 #include "PortBoard.h"
 #include "PortName.h"
@@ -179,6 +180,8 @@ int runCommand(const Request& given) {
         return runFind(request);
     case Command::Report:
         return writeSupportReport(request);
+    case Command::Info:
+        return runInfo(request);
     }
     return exitcode::UsageError;
 }

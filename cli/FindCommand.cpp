@@ -62,28 +62,21 @@ bool userAgrees(const QList<DetectedPort>& ports) {
     return answer == QLatin1String("y") || answer == QLatin1String("yes");
 }
 
-QString outcomeLine(const ProbeResult& result) {
-    return QStringLiteral("%1: %2").arg(probeVerdict(result.outcome),
-                                        describeProbeResult(result, MessageAudience::CommandLine));
-}
-
-QJsonObject resultJson(const PortTarget& port, const ProbeResult& result) {
-    QJsonArray attempts;
-    for (const ProbeAttempt& attempt : result.attempts)
-        attempts.append(QJsonObject{{QStringLiteral("lineSettings"), attempt.lineSettings},
-                                    {QStringLiteral("answer"), probeAnswerName(attempt.answer)},
-                                    {QStringLiteral("bytes"), attempt.bytes}});
-    QJsonObject object{
-        {QStringLiteral("port"), port.text},
-        {QStringLiteral("device"), port.device},
-        {QStringLiteral("outcome"), probeOutcomeName(result.outcome)},
-        {QStringLiteral("message"), describeProbeResult(result, MessageAudience::CommandLine)},
-        {QStringLiteral("attempts"), attempts},
-    };
+// find --json wrote camelCase keys before every command's JSON took lower
+// case with hyphens; they stay beside the new ones for the scripts that read them.
+QJsonObject findResultJson(const PortTarget& port, const ProbeResult& result) {
+    QJsonObject object = probeResultJson(port, result);
+    QJsonArray attempts = object.value(QStringLiteral("attempts")).toArray();
+    for (QJsonValueRef attempt : attempts) {
+        QJsonObject withOldKey = attempt.toObject();
+        withOldKey.insert(QStringLiteral("lineSettings"),
+                          withOldKey.value(QStringLiteral("line-settings")));
+        attempt = withOldKey;
+    }
+    object.insert(QStringLiteral("attempts"), attempts);
     if (result.found()) {
         object.insert(QStringLiteral("lineSettings"), result.lineSettings);
         object.insert(QStringLiteral("welcomeMessage1"), welcomeMessage1Text(result.record));
-        object.insert(QStringLiteral("record"), recordHex(result.record));
     }
     return object;
 }
@@ -122,6 +115,32 @@ QString summary(const QList<PortTarget>& ports, const QList<ProbeResult>& result
 }
 
 } // namespace
+
+QString probeOutcomeLine(const ProbeResult& result) {
+    return QStringLiteral("%1: %2").arg(probeVerdict(result.outcome),
+                                        describeProbeResult(result, MessageAudience::CommandLine));
+}
+
+QJsonObject probeResultJson(const PortTarget& port, const ProbeResult& result) {
+    QJsonArray attempts;
+    for (const ProbeAttempt& attempt : result.attempts)
+        attempts.append(QJsonObject{{QStringLiteral("line-settings"), attempt.lineSettings},
+                                    {QStringLiteral("answer"), probeAnswerName(attempt.answer)},
+                                    {QStringLiteral("bytes"), attempt.bytes}});
+    QJsonObject object{
+        {QStringLiteral("port"), port.text},
+        {QStringLiteral("device"), port.device},
+        {QStringLiteral("outcome"), probeOutcomeName(result.outcome)},
+        {QStringLiteral("message"), describeProbeResult(result, MessageAudience::CommandLine)},
+        {QStringLiteral("attempts"), attempts},
+    };
+    if (result.found()) {
+        object.insert(QStringLiteral("line-settings"), result.lineSettings);
+        object.insert(QStringLiteral("welcome-message-1"), welcomeMessage1Text(result.record));
+        object.insert(QStringLiteral("record"), recordHex(result.record));
+    }
+    return object;
+}
 
 int runFind(const Request& request) {
     QList<PortTarget> ports = request.ports;
@@ -162,8 +181,8 @@ int runFind(const Request& request) {
                      });
     QObject::connect(&search, &DisplaySearch::portFinished,
                      [&board, &ports](int index, const ProbeResult& result) {
-                         board.showOutcome(index, outcomeLine(result),
-                                           resultJson(ports.at(index), result));
+                         board.showOutcome(index, probeOutcomeLine(result),
+                                           findResultJson(ports.at(index), result));
                      });
     const QList<ProbeResult> results = search.run(ports);
     if (!request.json)

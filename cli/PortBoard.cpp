@@ -63,6 +63,10 @@ QString activityText(const PortActivity& activity) {
     case PortActivity::Phase::Opening:
         //: A port's live line.
         return Text::tr("opening the port");
+    case PortActivity::Phase::Finding:
+        //: A port's live line while --line auto tries the display's line rates: %1 is how far
+        //: it has come, such as "9600,n,8,1: read request sent, waiting for an answer".
+        return Text::tr("finding the line rate: %1").arg(describeProbeProgress(activity.probe));
     case PortActivity::Phase::Downloading:
         //: A port's live line while the display answers a download's handshake: %1 is how far
         //: it is ("10 of 10 bytes"). download names the work, not the command.
@@ -191,7 +195,7 @@ void PortBoard::showActivity(int index, const PortActivity& activity) {
 }
 
 void PortBoard::showFinished(int index, const PortReport& report) {
-    showOutcome(index, QStringLiteral("%1: %2").arg(verdict(report), report.message),
+    showOutcome(index, QStringLiteral("%1: %2").arg(verdict(report), report.explanation()),
                 reportJson(report, m_withDownloaded));
 }
 
@@ -334,7 +338,9 @@ void PortBoard::printSummary(const QList<PortReport>& reports) const {
     for (const PortReport& report : reports) {
         if (report.succeeded())
             continue;
-        text += QStringLiteral("  %1: %2\n").arg(report.port, report.message);
+        const QString said =
+            report.hint.isEmpty() ? report.message : report.message + u' ' + report.hint;
+        text += QStringLiteral("  %1: %2\n").arg(report.port, said);
         for (const RecordDifference& difference : report.differences)
             text += QStringLiteral("      %1\n").arg(difference.text());
     }
@@ -359,6 +365,11 @@ QJsonObject reportJson(const PortReport& report, bool withDownloaded) {
         {QStringLiteral("message"), report.message},
         {QStringLiteral("differences"), differences},
     };
+    object.insert(QStringLiteral("explanation"), report.explanation());
+    if (!report.lineSettings.isEmpty())
+        object.insert(QStringLiteral("line-settings"), report.lineSettings);
+    if (!report.backupFile.isEmpty())
+        object.insert(QStringLiteral("backup-file"), report.backupFile);
     if (withDownloaded)
         object.insert(QStringLiteral("downloaded"), report.downloaded);
     if (report.displayRecord) {

@@ -1,7 +1,9 @@
 #include "PortRun.h"
 
+#include "Backup.h"
 #include "CommandLine.h"
 #include "OutcomeMessages.h"
+#include "OutcomeWords.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -51,6 +53,16 @@ PortOutcome outcomeOf(ReadBackOutcome outcome) {
     return PortOutcome::PortFailed;
 }
 
+// Sentences joined by blanks, the empty ones left out.
+QString joinedWords(const QStringList& sentences) {
+    QStringList given;
+    for (const QString& sentence : sentences) {
+        if (!sentence.isEmpty())
+            given.append(sentence);
+    }
+    return given.join(u' ');
+}
+
 QString byteCount(qsizetype count) {
     return count == 1 ? Text::tr("1 byte") : Text::tr("%1 bytes").arg(QString::number(count));
 }
@@ -64,17 +76,36 @@ QString otherRateHint(const QString& port) {
                       .arg(QStringLiteral("%1 find --port %2").arg(ProgramName, shellWord(port)));
 }
 
+// Compares what the display holds with the record, and says so after the
+// message.
+void compareWithRecord(const Record& record, PortReport& report) {
+    report.differences = compareRecords(record, *report.displayRecord);
+    if (report.differences.isEmpty()) {
+        report.outcome = PortOutcome::Verified;
+        //: After the window's message for a read-back: %1 is the number of bytes, 126.
+        report.message += u' ' + Text::tr("The display holds the file's %1 bytes exactly.")
+                                     .arg(QString::number(layout::RecordLength));
+    } else {
+        report.outcome = PortOutcome::Different;
+        //: After the window's message for a read-back: %1 is a number of bytes ("3 bytes").
+        report.message += u' ' + Text::tr("The display differs from the file in %1.")
+                                     .arg(byteCount(report.differences.size()));
+    }
+}
+
 // Reads the display back into the report and, unless only reading, compares it
 // with the job's record. The message keeps what was said before (the download's).
 // Returns the window's words for the read-back alone ("Upload O.K!").
 QString readBack(Port& port, const PortChoice& choice, const PortJob& job,
                  const ActivityCallback& activity, PortReport& report) {
     const ReadBackResult result = runReadBack(port, choice, [&](const TransferProgress& progress) {
-        activity({PortActivity::Phase::ReadingBack, progress});
+        activity({PortActivity::Phase::ReadingBack, progress, {}});
     });
     const QString said = report.message.isEmpty() ? QString() : report.message + u' ';
     if (result.outcome != ReadBackOutcome::Succeeded) {
         report.outcome = outcomeOf(result.outcome);
+        report.plainWords = joinedWords(
+            {report.plainWords, readBackFailureWords(result.outcome, choice.settingsText)});
         const QString failure =
             readBackOutcomeMessage(result, choice, MessageAudience::CommandLine);
         if (report.downloaded)
@@ -93,18 +124,7 @@ QString readBack(Port& port, const PortChoice& choice, const PortJob& job,
         report.outcome = PortOutcome::Succeeded;
         return success;
     }
-    report.differences = compareRecords(job.record, held);
-    if (report.differences.isEmpty()) {
-        report.outcome = PortOutcome::Verified;
-        //: After the window's message for a read-back: %1 is the number of bytes, 126.
-        report.message += u' ' + Text::tr("The display holds the file's %1 bytes exactly.")
-                                     .arg(QString::number(layout::RecordLength));
-    } else {
-        report.outcome = PortOutcome::Different;
-        //: After the window's message for a read-back: %1 is a number of bytes ("3 bytes").
-        report.message += u' ' + Text::tr("The display differs from the file in %1.")
-                                     .arg(byteCount(report.differences.size()));
-    }
+    compareWithRecord(job.record, report);
     return success;
 }
 
@@ -114,14 +134,16 @@ bool downloadAndPause(Port& port, const PortChoice& choice, const PortJob& job,
                       const ActivityCallback& activity, PortReport& report) {
     const DownloadResult result =
         runDownload(port, choice, job.today, job.record, [&](const TransferProgress& progress) {
-            activity({PortActivity::Phase::Downloading, progress});
+            activity({PortActivity::Phase::Downloading, progress, {}});
         });
     report.outcome = outcomeOf(result.outcome);
     report.message = downloadOutcomeMessage(result, MessageAudience::CommandLine);
+    report.plainWords =
+        joinedWords({report.plainWords, downloadFailureWords(result.outcome, choice.settingsText)});
     report.downloaded = result.outcome == DownloadOutcome::Succeeded;
     if (!report.downloaded || job.task == PortTask::Download)
         return false;
-    activity({PortActivity::Phase::Pausing, {}});
+    activity({PortActivity::Phase::Pausing, {}, {}});
     QThread::msleep(static_cast<unsigned long>(std::max(0, job.pauseBeforeVerifyMs)));
     return true;
 }
@@ -133,13 +155,43 @@ QString fieldList(const QList<DescriptionChange>& changes) {
     return fields.join(QStringLiteral(", "));
 }
 
+// apply --backup: keeps what the display held before it is changed. False
+// when it could not be kept; then nothing is sent.
+bool keepWhatItHeld(const PortJob& job, PortReport& report) {
+    const KeptBackup kept = keepBackup(job.backupFolder, report.device, *report.displayRecord);
+    if (kept.path.isEmpty()) {
+        report.outcome = PortOutcome::BackupFailed;
+        //: %1 is the folder of the backups, %2 why the file could not be written there.
+        report.message = Text::tr("The settings that the display holds could not be kept in %1 "
+                                  "(%2), so nothing was sent.")
+                             .arg(quotedPath(job.backupFolder), kept.error);
+        return false;
+    }
+    report.backupFile = kept.path;
+    return true;
+}
+
 // Reads the display back and sends the record only when the display holds
 // something else, then verifies it: a display that holds it gets nothing but
-// the read request.
+// the read request. With --merge the record is the description laid over what
+// the display holds.
 void apply(Port& port, const PortChoice& choice, const PortJob& job,
            const ActivityCallback& activity, PortReport& report) {
     report.changed = false;
-    const QString readBackSaid = readBack(port, choice, job, activity, report);
+    PortJob reading = job;
+    reading.task = PortTask::ReadBack;
+    const QString readBackSaid = readBack(port, choice, reading, activity, report);
+    if (!report.displayRecord)
+        return; // the read-back failed; nothing was sent
+    PortJob target = job;
+    if (job.mergeDescription) {
+        // Checked over the factory record before the run: the fields are the
+        // same over any record.
+        const auto merged = settingsFromDescription(*job.mergeDescription, *report.displayRecord);
+        if (const auto* record = std::get_if<Record>(&merged))
+            target.record = *record;
+    }
+    compareWithRecord(target.record, report);
     if (report.outcome == PortOutcome::Verified) {
         report.outcome = PortOutcome::Unchanged;
         //: %1 is the window's message after a read-back, Upload O.K!; %2 the number of bytes,
@@ -149,9 +201,7 @@ void apply(Port& port, const PortChoice& choice, const PortJob& job,
                              .arg(readBackSaid, QString::number(layout::RecordLength));
         return;
     }
-    if (report.outcome != PortOutcome::Different)
-        return; // the read-back failed; nothing was sent
-    report.changes = describeChanges(*report.displayRecord, job.record);
+    report.changes = describeChanges(*report.displayRecord, target.record);
     const QString fields = fieldList(report.changes);
     if (job.checkOnly) {
         report.outcome = PortOutcome::WouldChange;
@@ -163,18 +213,50 @@ void apply(Port& port, const PortChoice& choice, const PortJob& job,
                              .arg(readBackSaid, QStringLiteral("apply"), fields);
         return;
     }
-    report.message.clear();
-    const bool downloaded = downloadAndPause(port, choice, job, activity, report);
-    report.changed = report.downloaded;
-    if (!downloaded)
+    if (!job.backupFolder.isEmpty() && !keepWhatItHeld(job, report))
         return;
-    readBack(port, choice, job, activity, report);
-    if (report.outcome == PortOutcome::Verified) {
-        report.outcome = PortOutcome::Changed;
-        //: At the end of apply's message: %1 is the names of the settings description's fields
-        //: that apply changed, such as character-type.
-        report.message += u' ' + Text::tr("Changed: %1.").arg(fields);
+    report.message.clear();
+    const bool downloaded = downloadAndPause(port, choice, target, activity, report);
+    report.changed = report.downloaded;
+    if (downloaded) {
+        readBack(port, choice, target, activity, report);
+        if (report.outcome == PortOutcome::Verified) {
+            report.outcome = PortOutcome::Changed;
+            //: At the end of apply's message: %1 is the names of the settings description's
+            //: fields that apply changed, such as character-type.
+            report.message += u' ' + Text::tr("Changed: %1.").arg(fields);
+        }
     }
+    if (!report.backupFile.isEmpty())
+        //: At the end of apply's message: %1 is the settings file that keeps what the display
+        //: held before, %2 the command that puts it back.
+        report.message += u' ' + Text::tr("What it held before is kept in %1; \"%2\" puts it "
+                                          "back.")
+                                     .arg(quotedPath(report.backupFile),
+                                          QStringLiteral("%1 apply %2 --port %3")
+                                              .arg(ProgramName, shellWord(report.backupFile),
+                                                   shellWord(report.port)));
+}
+
+// --line auto: finds the rate at which the display answers, as find does, and
+// says which; or fills the report with why none served.
+std::optional<QString> findLineSettings(Port& port, const PortTarget& target,
+                                        const ActivityCallback& activity, PortReport& report) {
+    const ProbeResult found =
+        probeForDisplay(port, target.text, target.device, [&](const ProbeProgress& progress) {
+            activity({PortActivity::Phase::Finding, {}, progress});
+        });
+    if (found.found()) {
+        report.plainWords = foundRateWords(found.lineSettings);
+        return found.lineSettings;
+    }
+    const bool noDisplay = found.outcome == ProbeOutcome::NoDisplay;
+    report.outcome = noDisplay ? PortOutcome::NoAnswer : PortOutcome::PortFailed;
+    report.plainWords = noDisplayWords(found);
+    report.message = describeProbeResult(found, MessageAudience::CommandLine);
+    if (noDisplay)
+        report.hint = noDisplayAdvice();
+    return std::nullopt;
 }
 
 PortReport runTask(const PortJob& job, const PortTarget& target, Port& port,
@@ -182,19 +264,41 @@ PortReport runTask(const PortJob& job, const PortTarget& target, Port& port,
     PortReport report;
     report.port = target.text;
     report.device = target.device;
-    const PortChoice choice{target.text, job.lineSettings, target.device};
+    if (job.task == PortTask::Apply)
+        report.changed = false;
 
-    activity({PortActivity::Phase::Opening, {}});
+    activity({PortActivity::Phase::Opening, {}, {}});
+    const bool autoLine = job.lineSettings == AutoLineSettings;
+    QString lineSettings = job.lineSettings;
+    if (autoLine) {
+        const std::optional<QString> found = findLineSettings(port, target, activity, report);
+        if (!found)
+            return report;
+        lineSettings = *found;
+    }
+    report.lineSettings = lineSettings;
+    const PortChoice choice{target.text, lineSettings, target.device};
+
     if (job.task == PortTask::Apply) {
         apply(port, choice, job, activity, report);
-        return report;
+    } else {
+        const bool downloads =
+            job.task == PortTask::Download || job.task == PortTask::DownloadAndVerify;
+        if (!downloads || downloadAndPause(port, choice, job, activity, report))
+            readBack(port, choice, job, activity, report);
     }
-    const bool downloads =
-        job.task == PortTask::Download || job.task == PortTask::DownloadAndVerify;
-    if (!downloads || downloadAndPause(port, choice, job, activity, report))
-        readBack(port, choice, job, activity, report);
-    if (report.outcome == PortOutcome::NoAnswer && !report.downloaded)
-        report.message += otherRateHint(target.text);
+    const bool misunderstood =
+        report.outcome == PortOutcome::NoAnswer || report.outcome == PortOutcome::WrongAnswer ||
+        report.outcome == PortOutcome::ShortReply || report.outcome == PortOutcome::WrongMarker;
+    if (misunderstood && !report.downloaded && !autoLine) {
+        report.plainWords = joinedWords({report.plainWords, otherRateWords()});
+        // The hint stands in the message where it always has; apply's message
+        // keeps the window's words alone.
+        if (job.task == PortTask::Apply)
+            report.hint = otherRateHint(target.text).trimmed();
+        else if (report.outcome == PortOutcome::NoAnswer)
+            report.message += otherRateHint(target.text);
+    }
     return report;
 }
 
@@ -224,8 +328,14 @@ QString outcomeName(PortOutcome outcome) {
         return QStringLiteral("changed");
     case PortOutcome::WouldChange:
         return QStringLiteral("would-change");
+    case PortOutcome::BackupFailed:
+        return QStringLiteral("backup-failed");
     }
     return {};
+}
+
+QString PortReport::explanation() const {
+    return joinedWords({plainWords, message, hint});
 }
 
 QList<PortReport> runOnPorts(const PortJob& job, const QList<PortTarget>& ports,

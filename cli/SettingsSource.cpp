@@ -26,6 +26,10 @@ QString unusableDescriptionText(const QString& path, const QString& reason) {
         .arg(quotedPath(printableText(path)), reason);
 }
 
+QString setRefusal(const DescriptionError& error) {
+    return QStringLiteral("--set %1.").arg(printableText(error.text()));
+}
+
 // Far more than any description needs; a larger file is not one.
 constexpr qint64 DescriptionSizeLimit = 1 << 20;
 
@@ -33,7 +37,7 @@ QString descriptionRefusal(const QString& path, const DescriptionError& error,
                            const QStringList& fieldsSet) {
     const QString field = error.field.section(u'.', 0, 0);
     if (!field.isEmpty() && fieldsSet.contains(field))
-        return QStringLiteral("--set %1.").arg(printableText(error.text()));
+        return setRefusal(error);
     return unusableDescriptionText(path, printableText(error.text()));
 }
 
@@ -75,7 +79,7 @@ std::variant<Record, QString> loadSettingsFile(const QString& path) {
     return *record;
 }
 
-std::variant<Record, QString> loadSettingsSource(const SettingsSource& source) {
+std::variant<LoadedSettings, QString> loadSettingsSource(const SettingsSource& source) {
     // A settings file is the base that --set changes; a description changes its own base.
     const bool fromFile = isSettingsFileName(source.path);
     const QString basePath = fromFile ? source.path : source.basePath;
@@ -98,14 +102,15 @@ std::variant<Record, QString> loadSettingsSource(const SettingsSource& source) {
     for (const QString& assignment : source.assignments) {
         const QString field = assignment.section(u'=', 0, 0);
         const QString value = assignment.section(u'=', 1);
+        // The fault lies in the --set, whatever the source is.
         if (const auto error = setDescriptionField(description, field, value))
-            return descriptionRefusal(source.path, *error, {field});
+            return setRefusal(*error);
         fieldsSet.append(field);
     }
     auto made = settingsFromDescription(description, base);
     if (const auto* error = std::get_if<DescriptionError>(&made))
         return descriptionRefusal(source.path, *error, fieldsSet);
-    return std::get<Record>(made);
+    return LoadedSettings{std::get<Record>(made), description};
 }
 
 } // namespace vez::cli

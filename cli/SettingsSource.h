@@ -5,6 +5,7 @@
 
 #include "SettingsImage.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +27,16 @@ struct SettingsSource {
     QStringList assignments; // FIELD=VALUE, applied in order over the source
 };
 
+struct LoadedSettings {
+    Record record{};
+    // What a description and the --set options give, field by field, to be
+    // laid over another record (apply --merge); empty for a settings file
+    // without --set.
+    QJsonObject description;
+};
+
 // The record that the source gives, or why it cannot be used (a description's
-// fault named by its field), ready to follow "vez470: ".
-std::variant<Record, QString> loadSettingsSource(const SettingsSource& source);
+// fault named by its field, a --set's named as such), ready to follow "vez470: ".
+std::variant<LoadedSettings, QString> loadSettingsSource(const SettingsSource& source);
 
 } // namespace vez::cli

@@ -39,6 +39,24 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>cannot keep backups in %1: it is no folder.</source>
+        <extracomment>%1 is the folder the user gave for backups.</extracomment>
+        <translation>Sicherungen können nicht in %1 abgelegt werden: Das ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>cannot keep backups in %1: the folder cannot be made there.</source>
+        <extracomment>%1 is the folder the user gave for backups.</extracomment>
+        <translation>Sicherungen können nicht in %1 abgelegt werden: Der Ordner lässt sich dort nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>cannot keep backups in %1: %2.</source>
+        <extracomment>%1 is the folder the user gave for backups, %2 why a file cannot be written there.</extracomment>
+        <translation>Sicherungen können nicht in %1 abgelegt werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Commands:</source>
@@ -346,14 +364,14 @@ Einstellungen nur in die Displays, die andere enthalten.</translation>
         <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
+        <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1); or %2 to try the display&apos;s rates as %3 does and use the one it answers at.</source>
+        <extracomment>%1 is the line settings 9600,n,8,1, %2 the word auto, %3 the command find.</extracomment>
+        <translation>Die Leitungseinstellungen der aktuellen Baudrate des Displays: Baudrate, Parität, Datenbits und Stoppbits (Standard %1); oder %2, um die Baudraten des Displays wie %3 durchzuprobieren und die zu verwenden, mit der es antwortet.</translation>
+    </message>
+    <message>
         <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time (%1 reads one).</source>
         <extracomment>%1 is the command read-back.</extracomment>
         <translation>Die serielle Schnittstelle des Displays; für mehrere Displays wiederholen, die dann gleichzeitig eingerichtet werden (%1 liest eines).</translation>
-    </message>
-    <message>
-        <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1).</source>
-        <extracomment>%1 is the line settings 9600,n,8,1.</extracomment>
-        <translation>Die Leitungseinstellungen der aktuellen Baudrate des Displays: Baudrate, Parität, Datenbits und Stoppbits (Standard %1).</translation>
     </message>
     <message>
         <source>After a successful download, read the display back and compare all 126 bytes.</source>
@@ -438,6 +456,42 @@ Einstellungen nur in die Displays, die andere enthalten.</translation>
         <translation>Die Leitungseinstellungen %1 sind unverständlich: Geben Sie Baudrate, Parität, Datenbits und Stoppbits durch Kommas getrennt an, etwa %2.</translation>
     </message>
     <message>
+        <source>Tell for each port what find tells, what the display
+holds, as a settings description, and the port&apos;s
+stable name and USB identity; %1 for scripts. Only
+reads.</source>
+        <extracomment>%1 is the option --json.</extracomment>
+        <translation>Für jeden Port melden, was find meldet, was das
+Display enthält, als Einstellungsbeschreibung, und
+den festen Namen und die USB-Kennung des Ports;
+%1 für Skripte. Liest nur.</translation>
+    </message>
+    <message>
+        <source>%1 keeps what a display holds in the fields that a description leaves out, but %2 is a settings file, which gives them all.</source>
+        <extracomment>%1 is the option --merge, %2 the settings file the user gave.</extracomment>
+        <translation>%1 behält, was ein Display in den Feldern enthält, die eine Beschreibung auslässt, aber %2 ist eine Einstellungsdatei, die alle Felder angibt.</translation>
+    </message>
+    <message>
+        <source>%1 needs a folder.</source>
+        <extracomment>%1 is the option --backup.</extracomment>
+        <translation>%1 braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>cannot save to %1: %2 reads its settings from there; give another name.</source>
+        <extracomment>%1 is the file the user gave to write, %2 the command make.</extracomment>
+        <translation>Speichern in %1 nicht möglich: %2 liest von dort seine Einstellungen; geben Sie einen anderen Namen an.</translation>
+    </message>
+    <message>
+        <source>%1: the fields that the description leaves out keep what each display holds, instead of the factory settings.</source>
+        <extracomment>%1 is the command apply.</extracomment>
+        <translation>%1: Die Felder, die die Beschreibung auslässt, behalten, was jedes Display enthält, statt der Werkseinstellungen.</translation>
+    </message>
+    <message>
+        <source>%1: before a display is changed, keep the settings it held as a settings file in the folder %2, named after the port and the time.</source>
+        <extracomment>%1 is the command apply, %2 the word DIR of the syntax.</extracomment>
+        <translation>%1: Bevor ein Display geändert wird, seine bisherigen Einstellungen als Einstellungsdatei im Ordner %2 aufbewahren, benannt nach Port und Uhrzeit.</translation>
+    </message>
+    <message>
         <source>Write a report to attach to a request for help:
 versions, the serial ports and what the port
 doctor finds on each, serial-port groups,
@@ -499,6 +553,14 @@ in die Datei, die %1 nennt.</translation>
         <source>serial %1</source>
         <extracomment>In the one line that tells serial adapters apart: %1 is the adapter&apos;s serial number (not a serial port), such as A50285BI.</extracomment>
         <translation>Seriennr. %1</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayInfo</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Above the facts of one port: %1 is the port, %2 what tells it from others, such as &quot;FT232R USB UART (FTDI), USB 0403:6001, serial A50285BI, /dev/ttyUSB0&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -723,6 +785,58 @@ in die Datei, die %1 nennt.</translation>
     </message>
 </context>
 <context>
+    <name>OutcomeWords</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long the tool waits for the display&apos;s answer: %1 is a number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>The port opened, but no display answered the download&apos;s request at %1 within %2.</source>
+        <extracomment>%1 is the line settings (9600,n,8,1), %2 a time (&quot;2 s&quot;).</extracomment>
+        <translation>Der Port ließ sich öffnen, aber kein Display hat die Anfrage des Herunterladens mit %1 innerhalb von %2 beantwortet.</translation>
+    </message>
+    <message>
+        <source>The port opened and something answered the download&apos;s request at %1, but not as the display does: the settings were not sent.</source>
+        <extracomment>%1 is the line settings (9600,n,8,1).</extracomment>
+        <translation>Der Port ließ sich öffnen, und auf die Anfrage des Herunterladens mit %1 kam eine Antwort, aber nicht so, wie das Display antwortet: Die Einstellungen wurden nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The port opened, but no display answered the read request at %1 within %2.</source>
+        <extracomment>%1 is the line settings (9600,n,8,1), %2 a time (&quot;2 s&quot;).</extracomment>
+        <translation>Der Port ließ sich öffnen, aber kein Display hat die Leseanfrage mit %1 innerhalb von %2 beantwortet.</translation>
+    </message>
+    <message>
+        <source>The port opened, but the reply to the read request at %1 was too short for a settings record; nothing was changed.</source>
+        <extracomment>%1 is the line settings (9600,n,8,1).</extracomment>
+        <translation>Der Port ließ sich öffnen, aber die Antwort auf die Leseanfrage mit %1 war für einen Einstellungsdatensatz zu kurz; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The port opened, but the reply to the read request at %1 did not begin as a settings record does; nothing was changed.</source>
+        <extracomment>%1 is the line settings (9600,n,8,1).</extracomment>
+        <translation>Der Port ließ sich öffnen, aber die Antwort auf die Leseanfrage mit %1 begann nicht wie ein Einstellungsdatensatz; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>A display set to another line rate does not understand this one: try %1.</source>
+        <extracomment>%1 is the option &quot;--line auto&quot;.</extracomment>
+        <translation>Ein Display mit einer anderen Baudrate versteht diese nicht: Versuchen Sie %1.</translation>
+    </message>
+    <message>
+        <source>The display answered at %1.</source>
+        <extracomment>With --line auto: %1 is the line settings the display answered at (19200,n,8,1).</extracomment>
+        <translation>Das Display hat mit %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>The port opened, but no display answered at any of its line rates.</source>
+        <extracomment>With --line auto, when no rate brought an answer; what each rate brought follows.</extracomment>
+        <translation>Der Port ließ sich öffnen, aber mit keiner der Baudraten eines Displays hat eines geantwortet.</translation>
+    </message>
+    <message>
+        <source>Check that the display is connected, switched on and on this port.</source>
+        <translation>Prüfen Sie, ob das Display angeschlossen, eingeschaltet und an diesem Port ist.</translation>
+    </message>
+</context>
+<context>
     <name>PortBoard</name>
     <message>
         <source>%1 of %2 bytes</source>
@@ -816,6 +930,11 @@ in die Datei, die %1 nennt.</translation>
         <source>Summary: %1 of %2 succeeded, %3 failed:</source>
         <extracomment>%1 and %3 are numbers, %2 a number of ports (&quot;3 ports&quot;). The ports that failed follow.</extracomment>
         <translation>Zusammenfassung: %1 von %2 erfolgreich, %3 fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>finding the line rate: %1</source>
+        <extracomment>A port&apos;s live line while --line auto tries the display&apos;s line rates: %1 is how far it has come, such as &quot;9600,n,8,1: read request sent, waiting for an answer&quot;.</extracomment>
+        <translation>Baudrate wird gesucht: %1</translation>
     </message>
     <message>
         <source>%1 more: %2 done, %3 running, %4 waiting</source>
@@ -1062,6 +1181,16 @@ in die Datei, die %1 nennt.</translation>
         <source>Changed: %1.</source>
         <extracomment>At the end of apply&apos;s message: %1 is the names of the settings description&apos;s fields that apply changed, such as character-type.</extracomment>
         <translation>Geändert: %1.</translation>
+    </message>
+    <message>
+        <source>The settings that the display holds could not be kept in %1 (%2), so nothing was sent.</source>
+        <extracomment>%1 is the folder of the backups, %2 why the file could not be written there.</extracomment>
+        <translation>Die Einstellungen, die das Display enthält, ließen sich nicht in %1 aufbewahren (%2), daher wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>What it held before is kept in %1; &quot;%2&quot; puts it back.</source>
+        <extracomment>At the end of apply&apos;s message: %1 is the settings file that keeps what the display held before, %2 the command that puts it back.</extracomment>
+        <translation>Was es vorher enthielt, ist in %1 aufbewahrt; "%2" stellt es wieder her.</translation>
     </message>
 </context>
 <context>
@@ -1359,6 +1488,11 @@ in die Datei, die %1 nennt.</translation>
         <source>the value %1 is not JSON</source>
         <extracomment>%1 is the value given on the command line.</extracomment>
         <translation>der Wert %1 ist kein JSON</translation>
+    </message>
+    <message>
+        <source>given twice; give each field once</source>
+        <extracomment>Why a field of a settings description is refused: its name stands twice in one JSON object, and a JSON reader would keep only the last.</extracomment>
+        <translation>zweimal angegeben; geben Sie jedes Feld nur einmal an</translation>
     </message>
 </context>
 <context>

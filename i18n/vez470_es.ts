@@ -39,6 +39,24 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>cannot keep backups in %1: it is no folder.</source>
+        <extracomment>%1 is the folder the user gave for backups.</extracomment>
+        <translation>no se pueden guardar copias de seguridad en %1: no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>cannot keep backups in %1: the folder cannot be made there.</source>
+        <extracomment>%1 is the folder the user gave for backups.</extracomment>
+        <translation>no se pueden guardar copias de seguridad en %1: la carpeta no se puede crear allí.</translation>
+    </message>
+    <message>
+        <source>cannot keep backups in %1: %2.</source>
+        <extracomment>%1 is the folder the user gave for backups, %2 why a file cannot be written there.</extracomment>
+        <translation>no se pueden guardar copias de seguridad en %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Commands:</source>
@@ -345,14 +363,14 @@ configuración solo a los visores que contienen otra.</translation>
         <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
+        <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1); or %2 to try the display&apos;s rates as %3 does and use the one it answers at.</source>
+        <extracomment>%1 is the line settings 9600,n,8,1, %2 the word auto, %3 the command find.</extracomment>
+        <translation>Los parámetros de línea de la velocidad actual del visor: velocidad en baudios, paridad, bits de datos y bits de parada (por defecto, %1); o %2 para probar las velocidades del visor como hace %3 y usar aquella a la que responde.</translation>
+    </message>
+    <message>
         <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time (%1 reads one).</source>
         <extracomment>%1 is the command read-back.</extracomment>
         <translation>El puerto serie del visor; repita la opción para configurar varios visores a la vez (%1 lee uno solo).</translation>
-    </message>
-    <message>
-        <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1).</source>
-        <extracomment>%1 is the line settings 9600,n,8,1.</extracomment>
-        <translation>Los parámetros de línea de la velocidad actual del visor: velocidad en baudios, paridad, bits de datos y bits de parada (por defecto, %1).</translation>
     </message>
     <message>
         <source>After a successful download, read the display back and compare all 126 bytes.</source>
@@ -437,6 +455,42 @@ configuración solo a los visores que contienen otra.</translation>
         <translation>no se entienden los parámetros de línea %1: indique la velocidad en baudios, la paridad, los bits de datos y los bits de parada separados por comas, como %2.</translation>
     </message>
     <message>
+        <source>Tell for each port what find tells, what the display
+holds, as a settings description, and the port&apos;s
+stable name and USB identity; %1 for scripts. Only
+reads.</source>
+        <extracomment>%1 is the option --json.</extracomment>
+        <translation>Indicar para cada puerto lo que indica find, lo que
+contiene el visor, como descripción de parámetros,
+y el nombre estable y la identidad USB del puerto;
+%1 para scripts. Solo lee.</translation>
+    </message>
+    <message>
+        <source>%1 keeps what a display holds in the fields that a description leaves out, but %2 is a settings file, which gives them all.</source>
+        <extracomment>%1 is the option --merge, %2 the settings file the user gave.</extracomment>
+        <translation>%1 conserva lo que contiene un visor en los campos que una descripción omite, pero %2 es un archivo de parámetros, que los da todos.</translation>
+    </message>
+    <message>
+        <source>%1 needs a folder.</source>
+        <extracomment>%1 is the option --backup.</extracomment>
+        <translation>%1 necesita una carpeta.</translation>
+    </message>
+    <message>
+        <source>cannot save to %1: %2 reads its settings from there; give another name.</source>
+        <extracomment>%1 is the file the user gave to write, %2 the command make.</extracomment>
+        <translation>no se puede guardar en %1: %2 lee de allí sus parámetros; indique otro nombre.</translation>
+    </message>
+    <message>
+        <source>%1: the fields that the description leaves out keep what each display holds, instead of the factory settings.</source>
+        <extracomment>%1 is the command apply.</extracomment>
+        <translation>%1: los campos que la descripción omite conservan lo que contiene cada visor, en lugar de los parámetros de fábrica.</translation>
+    </message>
+    <message>
+        <source>%1: before a display is changed, keep the settings it held as a settings file in the folder %2, named after the port and the time.</source>
+        <extracomment>%1 is the command apply, %2 the word DIR of the syntax.</extracomment>
+        <translation>%1: antes de cambiar un visor, guardar los parámetros que contenía como archivo de parámetros en la carpeta %2, con el nombre del puerto y la hora.</translation>
+    </message>
+    <message>
         <source>Write a report to attach to a request for help:
 versions, the serial ports and what the port
 doctor finds on each, serial-port groups,
@@ -497,6 +551,14 @@ grupos de puertos serie, ModemManager y brltty, y la
         <source>serial %1</source>
         <extracomment>In the one line that tells serial adapters apart: %1 is the adapter&apos;s serial number (not a serial port), such as A50285BI.</extracomment>
         <translation>n.º de serie %1</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayInfo</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Above the facts of one port: %1 is the port, %2 what tells it from others, such as &quot;FT232R USB UART (FTDI), USB 0403:6001, serial A50285BI, /dev/ttyUSB0&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -721,6 +783,58 @@ grupos de puertos serie, ModemManager y brltty, y la
     </message>
 </context>
 <context>
+    <name>OutcomeWords</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long the tool waits for the display&apos;s answer: %1 is a number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>The port opened, but no display answered the download&apos;s request at %1 within %2.</source>
+        <extracomment>%1 is the line settings (9600,n,8,1), %2 a time (&quot;2 s&quot;).</extracomment>
+        <translation>El puerto se abrió, pero ningún visor respondió a la petición de descarga a %1 en %2.</translation>
+    </message>
+    <message>
+        <source>The port opened and something answered the download&apos;s request at %1, but not as the display does: the settings were not sent.</source>
+        <extracomment>%1 is the line settings (9600,n,8,1).</extracomment>
+        <translation>El puerto se abrió y algo respondió a la petición de descarga a %1, pero no como lo hace el visor: los parámetros no se enviaron.</translation>
+    </message>
+    <message>
+        <source>The port opened, but no display answered the read request at %1 within %2.</source>
+        <extracomment>%1 is the line settings (9600,n,8,1), %2 a time (&quot;2 s&quot;).</extracomment>
+        <translation>El puerto se abrió, pero ningún visor respondió a la petición de lectura a %1 en %2.</translation>
+    </message>
+    <message>
+        <source>The port opened, but the reply to the read request at %1 was too short for a settings record; nothing was changed.</source>
+        <extracomment>%1 is the line settings (9600,n,8,1).</extracomment>
+        <translation>El puerto se abrió, pero la respuesta a la petición de lectura a %1 era demasiado corta para un registro de parámetros; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The port opened, but the reply to the read request at %1 did not begin as a settings record does; nothing was changed.</source>
+        <extracomment>%1 is the line settings (9600,n,8,1).</extracomment>
+        <translation>El puerto se abrió, pero la respuesta a la petición de lectura a %1 no empezaba como un registro de parámetros; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>A display set to another line rate does not understand this one: try %1.</source>
+        <extracomment>%1 is the option &quot;--line auto&quot;.</extracomment>
+        <translation>Un visor configurado con otra velocidad de línea no entiende esta: pruebe %1.</translation>
+    </message>
+    <message>
+        <source>The display answered at %1.</source>
+        <extracomment>With --line auto: %1 is the line settings the display answered at (19200,n,8,1).</extracomment>
+        <translation>El visor respondió a %1.</translation>
+    </message>
+    <message>
+        <source>The port opened, but no display answered at any of its line rates.</source>
+        <extracomment>With --line auto, when no rate brought an answer; what each rate brought follows.</extracomment>
+        <translation>El puerto se abrió, pero ningún visor respondió a ninguna de sus velocidades de línea.</translation>
+    </message>
+    <message>
+        <source>Check that the display is connected, switched on and on this port.</source>
+        <translation>Compruebe que el visor esté conectado, encendido y en este puerto.</translation>
+    </message>
+</context>
+<context>
     <name>PortBoard</name>
     <message>
         <source>%1 of %2 bytes</source>
@@ -814,6 +928,11 @@ grupos de puertos serie, ModemManager y brltty, y la
         <source>Summary: %1 of %2 succeeded, %3 failed:</source>
         <extracomment>%1 and %3 are numbers, %2 a number of ports (&quot;3 ports&quot;). The ports that failed follow.</extracomment>
         <translation>Resumen: %1 de %2 con éxito, %3 con error:</translation>
+    </message>
+    <message>
+        <source>finding the line rate: %1</source>
+        <extracomment>A port&apos;s live line while --line auto tries the display&apos;s line rates: %1 is how far it has come, such as &quot;9600,n,8,1: read request sent, waiting for an answer&quot;.</extracomment>
+        <translation>buscando la velocidad de línea: %1</translation>
     </message>
     <message>
         <source>%1 more: %2 done, %3 running, %4 waiting</source>
@@ -1060,6 +1179,16 @@ grupos de puertos serie, ModemManager y brltty, y la
         <source>Changed: %1.</source>
         <extracomment>At the end of apply&apos;s message: %1 is the names of the settings description&apos;s fields that apply changed, such as character-type.</extracomment>
         <translation>Campos cambiados: %1.</translation>
+    </message>
+    <message>
+        <source>The settings that the display holds could not be kept in %1 (%2), so nothing was sent.</source>
+        <extracomment>%1 is the folder of the backups, %2 why the file could not be written there.</extracomment>
+        <translation>Los parámetros que contiene el visor no se pudieron guardar en %1 (%2), así que no se envió nada.</translation>
+    </message>
+    <message>
+        <source>What it held before is kept in %1; &quot;%2&quot; puts it back.</source>
+        <extracomment>At the end of apply&apos;s message: %1 is the settings file that keeps what the display held before, %2 the command that puts it back.</extracomment>
+        <translation>Lo que contenía antes se guarda en %1; "%2" lo restablece.</translation>
     </message>
 </context>
 <context>
@@ -1357,6 +1486,11 @@ grupos de puertos serie, ModemManager y brltty, y la
         <source>the value %1 is not JSON</source>
         <extracomment>%1 is the value given on the command line.</extracomment>
         <translation>el valor %1 no es JSON</translation>
+    </message>
+    <message>
+        <source>given twice; give each field once</source>
+        <extracomment>Why a field of a settings description is refused: its name stands twice in one JSON object, and a JSON reader would keep only the last.</extracomment>
+        <translation>indicado dos veces; indique cada campo una sola vez</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,24 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>cannot keep backups in %1: it is no folder.</source>
+        <extracomment>%1 is the folder the user gave for backups.</extracomment>
+        <translation>impossible de conserver des sauvegardes dans %1 : ce n'est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>cannot keep backups in %1: the folder cannot be made there.</source>
+        <extracomment>%1 is the folder the user gave for backups.</extracomment>
+        <translation>impossible de conserver des sauvegardes dans %1 : le dossier ne peut pas y être créé.</translation>
+    </message>
+    <message>
+        <source>cannot keep backups in %1: %2.</source>
+        <extracomment>%1 is the folder the user gave for backups, %2 why a file cannot be written there.</extracomment>
+        <translation>impossible de conserver des sauvegardes dans %1 : %2.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Commands:</source>
@@ -344,14 +362,14 @@ n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</trans
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
+        <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1); or %2 to try the display&apos;s rates as %3 does and use the one it answers at.</source>
+        <extracomment>%1 is the line settings 9600,n,8,1, %2 the word auto, %3 the command find.</extracomment>
+        <translation>Les paramètres de ligne du débit actuel de l'afficheur : débit en bauds, parité, bits de données et bits d'arrêt (par défaut %1) ; ou %2 pour essayer les débits de l'afficheur comme le fait %3 et utiliser celui auquel il répond.</translation>
+    </message>
+    <message>
         <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time (%1 reads one).</source>
         <extracomment>%1 is the command read-back.</extracomment>
         <translation>Le port série de l'afficheur ; à répéter pour plusieurs afficheurs, qui sont configurés en même temps (%1 en lit un seul).</translation>
-    </message>
-    <message>
-        <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1).</source>
-        <extracomment>%1 is the line settings 9600,n,8,1.</extracomment>
-        <translation>Les paramètres de ligne du débit actuel de l'afficheur : débit en bauds, parité, bits de données et bits d'arrêt (par défaut %1).</translation>
     </message>
     <message>
         <source>After a successful download, read the display back and compare all 126 bytes.</source>
@@ -436,6 +454,42 @@ n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</trans
         <translation>les paramètres de ligne %1 ne sont pas compris : donnez le débit en bauds, la parité, les bits de données et les bits d'arrêt séparés par des virgules, par exemple %2.</translation>
     </message>
     <message>
+        <source>Tell for each port what find tells, what the display
+holds, as a settings description, and the port&apos;s
+stable name and USB identity; %1 for scripts. Only
+reads.</source>
+        <extracomment>%1 is the option --json.</extracomment>
+        <translation>Indiquer pour chaque port ce qu'indique find, ce que
+contient l'afficheur, en description de paramètres,
+et le nom stable et l'identité USB du port ;
+%1 pour les scripts. Ne fait que lire.</translation>
+    </message>
+    <message>
+        <source>%1 keeps what a display holds in the fields that a description leaves out, but %2 is a settings file, which gives them all.</source>
+        <extracomment>%1 is the option --merge, %2 the settings file the user gave.</extracomment>
+        <translation>%1 garde ce que contient un afficheur dans les champs qu'une description omet, mais %2 est un fichier de paramètres, qui les donne tous.</translation>
+    </message>
+    <message>
+        <source>%1 needs a folder.</source>
+        <extracomment>%1 is the option --backup.</extracomment>
+        <translation>%1 demande un dossier.</translation>
+    </message>
+    <message>
+        <source>cannot save to %1: %2 reads its settings from there; give another name.</source>
+        <extracomment>%1 is the file the user gave to write, %2 the command make.</extracomment>
+        <translation>impossible d'enregistrer dans %1 : %2 y lit ses paramètres ; donnez un autre nom.</translation>
+    </message>
+    <message>
+        <source>%1: the fields that the description leaves out keep what each display holds, instead of the factory settings.</source>
+        <extracomment>%1 is the command apply.</extracomment>
+        <translation>%1 : les champs que la description omet gardent ce que contient chaque afficheur, au lieu des paramètres d'usine.</translation>
+    </message>
+    <message>
+        <source>%1: before a display is changed, keep the settings it held as a settings file in the folder %2, named after the port and the time.</source>
+        <extracomment>%1 is the command apply, %2 the word DIR of the syntax.</extracomment>
+        <translation>%1 : avant de modifier un afficheur, conserver les paramètres qu'il contenait dans un fichier de paramètres du dossier %2, nommé d'après le port et l'heure.</translation>
+    </message>
+    <message>
         <source>Write a report to attach to a request for help:
 versions, the serial ports and what the port
 doctor finds on each, serial-port groups,
@@ -496,6 +550,14 @@ ModemManager et brltty, et la dernière trace ; dans
         <source>serial %1</source>
         <extracomment>In the one line that tells serial adapters apart: %1 is the adapter&apos;s serial number (not a serial port), such as A50285BI.</extracomment>
         <translation>n° de série %1</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayInfo</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Above the facts of one port: %1 is the port, %2 what tells it from others, such as &quot;FT232R USB UART (FTDI), USB 0403:6001, serial A50285BI, /dev/ttyUSB0&quot;.</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -720,6 +782,58 @@ ModemManager et brltty, et la dernière trace ; dans
     </message>
 </context>
 <context>
+    <name>OutcomeWords</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long the tool waits for the display&apos;s answer: %1 is a number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>The port opened, but no display answered the download&apos;s request at %1 within %2.</source>
+        <extracomment>%1 is the line settings (9600,n,8,1), %2 a time (&quot;2 s&quot;).</extracomment>
+        <translation>Le port s'est ouvert, mais aucun afficheur n'a répondu à la requête d'envoi à %1 en %2.</translation>
+    </message>
+    <message>
+        <source>The port opened and something answered the download&apos;s request at %1, but not as the display does: the settings were not sent.</source>
+        <extracomment>%1 is the line settings (9600,n,8,1).</extracomment>
+        <translation>Le port s'est ouvert et quelque chose a répondu à la requête d'envoi à %1, mais pas comme le fait l'afficheur : les paramètres n'ont pas été envoyés.</translation>
+    </message>
+    <message>
+        <source>The port opened, but no display answered the read request at %1 within %2.</source>
+        <extracomment>%1 is the line settings (9600,n,8,1), %2 a time (&quot;2 s&quot;).</extracomment>
+        <translation>Le port s'est ouvert, mais aucun afficheur n'a répondu à la requête de lecture à %1 en %2.</translation>
+    </message>
+    <message>
+        <source>The port opened, but the reply to the read request at %1 was too short for a settings record; nothing was changed.</source>
+        <extracomment>%1 is the line settings (9600,n,8,1).</extracomment>
+        <translation>Le port s'est ouvert, mais la réponse à la requête de lecture à %1 était trop courte pour un enregistrement de paramètres ; rien n'a été modifié.</translation>
+    </message>
+    <message>
+        <source>The port opened, but the reply to the read request at %1 did not begin as a settings record does; nothing was changed.</source>
+        <extracomment>%1 is the line settings (9600,n,8,1).</extracomment>
+        <translation>Le port s'est ouvert, mais la réponse à la requête de lecture à %1 ne commençait pas comme un enregistrement de paramètres ; rien n'a été modifié.</translation>
+    </message>
+    <message>
+        <source>A display set to another line rate does not understand this one: try %1.</source>
+        <extracomment>%1 is the option &quot;--line auto&quot;.</extracomment>
+        <translation>Un afficheur réglé sur un autre débit ne comprend pas celui-ci : essayez %1.</translation>
+    </message>
+    <message>
+        <source>The display answered at %1.</source>
+        <extracomment>With --line auto: %1 is the line settings the display answered at (19200,n,8,1).</extracomment>
+        <translation>L'afficheur a répondu à %1.</translation>
+    </message>
+    <message>
+        <source>The port opened, but no display answered at any of its line rates.</source>
+        <extracomment>With --line auto, when no rate brought an answer; what each rate brought follows.</extracomment>
+        <translation>Le port s'est ouvert, mais aucun afficheur n'a répondu à aucun de ses débits.</translation>
+    </message>
+    <message>
+        <source>Check that the display is connected, switched on and on this port.</source>
+        <translation>Vérifiez que l'afficheur est branché, allumé et sur ce port.</translation>
+    </message>
+</context>
+<context>
     <name>PortBoard</name>
     <message>
         <source>%1 of %2 bytes</source>
@@ -813,6 +927,11 @@ ModemManager et brltty, et la dernière trace ; dans
         <source>Summary: %1 of %2 succeeded, %3 failed:</source>
         <extracomment>%1 and %3 are numbers, %2 a number of ports (&quot;3 ports&quot;). The ports that failed follow.</extracomment>
         <translation>Résumé : %2, dont %1 en réussite et %3 en échec :</translation>
+    </message>
+    <message>
+        <source>finding the line rate: %1</source>
+        <extracomment>A port&apos;s live line while --line auto tries the display&apos;s line rates: %1 is how far it has come, such as &quot;9600,n,8,1: read request sent, waiting for an answer&quot;.</extracomment>
+        <translation>recherche du débit : %1</translation>
     </message>
     <message>
         <source>%1 more: %2 done, %3 running, %4 waiting</source>
@@ -1059,6 +1178,16 @@ ModemManager et brltty, et la dernière trace ; dans
         <source>Changed: %1.</source>
         <extracomment>At the end of apply&apos;s message: %1 is the names of the settings description&apos;s fields that apply changed, such as character-type.</extracomment>
         <translation>Champs modifiés : %1.</translation>
+    </message>
+    <message>
+        <source>The settings that the display holds could not be kept in %1 (%2), so nothing was sent.</source>
+        <extracomment>%1 is the folder of the backups, %2 why the file could not be written there.</extracomment>
+        <translation>Les paramètres que contient l'afficheur n'ont pas pu être conservés dans %1 (%2), aussi rien n'a été envoyé.</translation>
+    </message>
+    <message>
+        <source>What it held before is kept in %1; &quot;%2&quot; puts it back.</source>
+        <extracomment>At the end of apply&apos;s message: %1 is the settings file that keeps what the display held before, %2 the command that puts it back.</extracomment>
+        <translation>Ce qu'il contenait avant est conservé dans %1 ; "%2" le rétablit.</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1485,11 @@ ModemManager et brltty, et la dernière trace ; dans
         <source>the value %1 is not JSON</source>
         <extracomment>%1 is the value given on the command line.</extracomment>
         <translation>la valeur %1 n'est pas du JSON</translation>
+    </message>
+    <message>
+        <source>given twice; give each field once</source>
+        <extracomment>Why a field of a settings description is refused: its name stands twice in one JSON object, and a JSON reader would keep only the last.</extracomment>
+        <translation>donné deux fois ; donnez chaque champ une seule fois</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,10 @@ QList<SystemSerialPort> systemSerialPorts() {
     return ports;
 }
 
+QString listedDevice(const SystemSerialPort& port) {
+    return deviceOf(port);
+}
+
 QString usbIdDigits(quint16 id) {
     return QStringLiteral("%1").arg(uint(id), 4, 16, QLatin1Char('0'));
 }

@@ -54,6 +54,9 @@ QList<DetectedPort> searchablePorts(const QList<SystemSerialPort>& listed,
 // The real system, now.
 QList<DetectedPort> searchablePorts();
 
+// The device node of a port the system lists: /dev/ttyUSB0, COM12.
+QString listedDevice(const SystemSerialPort& port);
+
 // A USB vendor or product id as four hex digits: "0403".
 QString usbIdDigits(quint16 id);
 // "0403:6001", or empty when the port is not known to be a USB device.

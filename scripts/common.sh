@@ -12,7 +12,7 @@ VEZ_PACKAGES=(
     xvfb xauth xdotool imagemagick tmux
     dbus at-spi2-core python3-pyatspi
     scdoc appstream man-db
-    ansible-core
+    ansible-core ansible-lint python3-voluptuous
 )
 
 # What the package check of the suite needs besides: building the .deb and

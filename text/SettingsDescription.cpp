@@ -1,6 +1,7 @@
 #include "SettingsDescription.h"
 
 #include "CharacterSlot.h"
+#include "DuplicateJsonKeys.h"
 #include "HexText.h"
 #include "MessageCharset.h"
 #include "TableText.h"
@@ -494,6 +495,12 @@ QByteArray withControlCodesEscaped(const QByteArray& json) {
     return out;
 }
 
+QString givenTwiceReason() {
+    //: Why a field of a settings description is refused: its name stands twice in one JSON
+    //: object, and a JSON reader would keep only the last.
+    return Text::tr("given twice; give each field once");
+}
+
 } // namespace
 
 QString DescriptionError::text() const {
@@ -597,6 +604,8 @@ std::variant<QJsonObject, DescriptionError> parseSettingsDescription(const QByte
     if (!document.isObject())
         return DescriptionError{
             {}, Text::tr("a settings description is a JSON object, { ... }, of fields")};
+    if (const auto twice = firstDuplicateJsonKey(json))
+        return DescriptionError{*twice, givenTwiceReason()};
     return document.object();
 }
 
@@ -620,10 +629,13 @@ std::optional<DescriptionError> setDescriptionField(QJsonObject& description, co
         return DescriptionError{field, unknownFieldReason()};
     // A JSON value of any kind, null included, read as the one element of an array.
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(u'[' + value.toUtf8() + u']', &error);
+    const QByteArray json = '[' + value.toUtf8() + ']';
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || document.array().size() != 1)
         //: %1 is the value given on the command line.
         return DescriptionError{field, Text::tr("the value %1 is not JSON").arg(value)};
+    if (const auto twice = firstDuplicateJsonKey(json))
+        return DescriptionError{field + u'.' + *twice, givenTwiceReason()};
     const QJsonValue parsed = document.array().first();
     if (field == ReservedField && parsed.isObject() && description[field].isObject()) {
         QJsonObject reserved = description[field].toObject();

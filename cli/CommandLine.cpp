@@ -151,6 +151,7 @@ QString commandsHelp() {
                                "stable name and USB identity; %1 for scripts. Only\n"
                                "reads.")
                           .arg(optionText("json")),
+                      Column);
     text += helpEntry(QStringLiteral("report"),
                       //: %1 is the option --output, %2 the file it writes by default.
                       Text::tr("Write a report to attach to a request for help:\n"

@@ -1,5 +1,7 @@
 #include "FindDisplayDialog.h"
 
+#include "ReadableLabel.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,17 +47,6 @@ void showResult(QTreeWidgetItem* item, const QString& shortText, const QString& 
 
 void showResult(QTreeWidgetItem* item, const QString& text) {
     showResult(item, text, text);
-}
-
-// A line of text that Tab reaches, so that a screen reader reads it out.
-QLabel* readableLabel(const QString& objectName, const QString& accessibleName, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setFocusPolicy(Qt::TabFocus);
-    label->setAccessibleName(accessibleName);
-    return label;
 }
 
 } // namespace
@@ -115,8 +106,8 @@ FindDisplayDialog::FindDisplayDialog(const QList<DetectedPort>& ports,
     }
 
     // The whole of the chosen port's description and result, and what the search found.
-    m_details = readableLabel(QStringLiteral("PortDetails"), tr("Chosen port"), this);
-    m_summary = readableLabel(QStringLiteral("FindSummary"), tr("Search result"), this);
+    m_details = makeReadableLabel(QStringLiteral("PortDetails"), tr("Chosen port"), this);
+    m_summary = makeReadableLabel(QStringLiteral("FindSummary"), tr("Search result"), this);
     m_summary->setText(m_ports.isEmpty()
                            ? tr("The system lists no serial port. Plug the USB serial adapter "
                                 "in, or type the device into Com Port Select.")
@@ -183,8 +174,7 @@ void FindDisplayDialog::startSearch() {
         m_summary->setText(tr("No port is ticked: tick the ports to search."));
         return;
     }
-    m_summary->setText(targets.size() == 1 ? tr("Searching 1 port…")
-                                           : tr("Searching %1 ports…").arg(targets.size()));
+    m_summary->setText(tr("Searching %n port(s)…", nullptr, int(targets.size())));
     if (parentWidget())
         m_windowClosed = std::make_unique<TransactionGuard>(parentWidget()->window(), this);
     m_search.start(targets);
@@ -224,8 +214,7 @@ void FindDisplayDialog::searchEnded() {
         m_summary->setText(tr("No display answered. Check that it is connected and switched "
                               "on, and tick the port it is on."));
     } else {
-        const QString count =
-            found.size() == 1 ? tr("Found 1 display") : tr("Found %1 displays").arg(found.size());
+        const QString count = tr("Found %n display(s)", nullptr, int(found.size()));
         //: %1 "Found 2 displays", %2 the ports with their line settings
         m_summary->setText(
             tr("%1: %2. Choose one and press Use to take its port and line settings.")
@@ -234,6 +223,8 @@ void FindDisplayDialog::searchEnded() {
         m_useButton->setDefault(true);
     }
     updateChosen();
+    // The end of the search is heard: the focus goes to what it found.
+    m_summary->setFocus(Qt::OtherFocusReason);
 }
 
 std::optional<FindDisplayDialog::Choice> FindDisplayDialog::chosenDisplay() const {

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "AccessibleRole.h"
 #include "CharacterEditor.h"
 #include "DisplayPreview.h"
 #include "FindDisplayDialog.h"
@@ -96,6 +97,7 @@ Form1::Form1(Services services, QWidget* parent)
         };
 
     setObjectName(QStringLiteral("Form1"));
+    setAccessibleRole(this, QAccessible::Window); // a frame, as a main window is
     setWindowTitle(Caption);
     setFont(captionFont());
     buildWindow();
@@ -475,7 +477,7 @@ void Form1::moveSlot(int step) {
 }
 
 void Form1::showSlotCaption(const QString& caption) {
-    UDC_label->setText(caption);
+    m_characterEditor->showSlot(m_slot.number(), caption);
 }
 
 // ---- copies between the controls and the record -------------------------------
@@ -527,10 +529,14 @@ void Form1::updatePreview() {
     GlyphColumns dotsOnScreen{};
     for (int column = 1; column <= layout::SlotColumnCount; ++column)
         dotsOnScreen[std::size_t(column - 1)] = columnByte(m_characterEditor->dotColumn(column));
+    const StoredCharacter& storedSlot = stored[std::size_t(m_slot.number() - layout::FirstSlot)];
     const QString note =
-        unstoredSlotNote(m_slot.number(), stored[std::size_t(m_slot.number() - layout::FirstSlot)],
-                         dotsOnScreen, UDC_TEXT->text());
+        unstoredSlotNote(m_slot.number(), storedSlot, dotsOnScreen, UDC_TEXT->text());
     m_unstoredSlotNote->setText(note);
+    // A screen reader says the buttons' names, not "<<" and ">>".
+    m_unstoredSlotNote->setAccessibleName(unstoredSlotNote(m_slot.number(), storedSlot,
+                                                           dotsOnScreen, UDC_TEXT->text(),
+                                                           m_characterEditor->spokenSlotKeys()));
     m_unstoredSlotNote->setVisible(!note.isEmpty());
 }
 

@@ -135,6 +135,7 @@ void PortBox::addFindEntry() {
     setItemData(entry, true, FindEntryRole);
     setItemData(entry, what, SummaryRole);
     setItemData(entry, what, Qt::ToolTipRole);
+    setItemData(entry, what, Qt::AccessibleDescriptionRole); // the grey line, read out
     QFont font = this->font();
     font.setItalic(true);
     setItemData(entry, font, Qt::FontRole);

@@ -22,6 +22,11 @@ public:
     virtual QString saveFileName(const QString& filter) = 0;
 };
 
+// A message as a box shows it: each word that holds a hyphen or a slash (an
+// option such as --device=/dev/ttyUSB0, a path, a command) kept on one line,
+// as the line breaker would split it there. Copied, the text is as given.
+QString unbrokenWordsHtml(const QString& text);
+
 // The real dialogs, shown over the window.
 class WidgetDialogs final : public UserDialogs {
 public:

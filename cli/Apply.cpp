@@ -19,17 +19,17 @@ struct Text {
 };
 
 // "Changed: 1 port (/dev/pts/7)."
-QString tallyPart(PortOutcome outcome, const QString& count, const QString& ports) {
+QString tallyPart(PortOutcome outcome, int count, const QString& ports) {
     switch (outcome) {
     case PortOutcome::Unchanged:
-        //: After apply: %1 is a number of ports ("2 ports"), %2 the ports.
-        return Text::tr("Unchanged: %1 (%2).").arg(count, ports);
+        //: After apply: %n is the number of ports, %1 the ports.
+        return Text::tr("Unchanged: %n port(s) (%1).", nullptr, count).arg(ports);
     case PortOutcome::Changed:
-        //: After apply: %1 is a number of ports ("1 port"), %2 the ports.
-        return Text::tr("Changed: %1 (%2).").arg(count, ports);
+        //: After apply: %n is the number of ports, %1 the ports.
+        return Text::tr("Changed: %n port(s) (%1).", nullptr, count).arg(ports);
     default:
-        //: After apply --check: %1 is a number of ports ("1 port"), %2 the ports.
-        return Text::tr("Would change: %1 (%2).").arg(count, ports);
+        //: After apply --check: %n is the number of ports, %1 the ports.
+        return Text::tr("Would change: %n port(s) (%1).", nullptr, count).arg(ports);
     }
 }
 
@@ -45,8 +45,7 @@ QString tally(const QList<PortReport>& reports) {
         }
         if (ports.isEmpty())
             continue;
-        parts.append(
-            tallyPart(outcome, portCountText(ports.size()), ports.join(QStringLiteral(", "))));
+        parts.append(tallyPart(outcome, int(ports.size()), ports.join(QStringLiteral(", "))));
     }
     return parts.isEmpty() ? QString() : parts.join(u' ') + u'\n';
 }

@@ -56,9 +56,33 @@ const QList<CommandInfo>& commands() {
     return list;
 }
 
-// The words of the command line's syntax, the same in every language.
-const QString FileWord = QStringLiteral("FILE");
-const QString SourceWord = QStringLiteral("SOURCE");
+// The words of the syntax that stand for what the user gives, in capitals, in
+// the user's language; commands, options and JSON keys stay as they are.
+QString fileWord() {
+    //: In the help's syntax, what the user gives: a file (vez470 show FILE). In capitals.
+    return Text::tr("FILE");
+}
+QString sourceWord() {
+    //: In the help's syntax, what the user gives: a settings file or a settings description
+    //: (vez470 make SOURCE --output FILE). In capitals.
+    return Text::tr("SOURCE");
+}
+QString portWord() {
+    //: In the help's syntax, what the user gives: a port (--port P). In capitals.
+    return Text::tr("P");
+}
+QString portOption() {
+    return QStringLiteral("--port ") + portWord();
+}
+QString fieldValueWords() {
+    //: In the help's syntax, what the user gives to --set: the name of a field of a settings
+    //: description and its value (--set FIELD=VALUE). In capitals, keep the = sign.
+    return Text::tr("FIELD=VALUE");
+}
+QString languageWord() {
+    //: In the help's syntax, what the user gives: a language code (--language LANG). In capitals.
+    return Text::tr("LANG");
+}
 
 QString optionText(const char* name) {
     return QStringLiteral("--") + QLatin1String(name);
@@ -90,49 +114,49 @@ QString commandsHelp() {
                       Text::tr("List the serial ports that the system has, each with\n"
                                "what tells one adapter from another."),
                       Column);
-    text += helpEntry(QStringLiteral("show %1").arg(FileWord),
+    text += helpEntry(QStringLiteral("show %1").arg(fileWord()),
                       //: %1 is the word FILE of the command's syntax, %2 the option --json.
                       Text::tr("Print the settings file %1 in plain words; with\n"
                                "%2 as a settings description.")
-                          .arg(FileWord, optionText("json")),
+                          .arg(fileWord(), optionText("json")),
                       Column);
-    text += helpEntry(QStringLiteral("download %1 --port P").arg(FileWord),
+    text += helpEntry(QStringLiteral("download %1 %2").arg(fileWord(), portOption()),
                       //: %1 is the word FILE of the command's syntax, %2 the option --verify.
                       Text::tr("Download the settings file %1 into the display on\n"
                                "each port; with %2 read each one back and\n"
                                "compare all 126 bytes.")
-                          .arg(FileWord, optionText("verify")),
+                          .arg(fileWord(), optionText("verify")),
                       Column);
-    text += helpEntry(QStringLiteral("read-back --port P"),
+    text += helpEntry(QStringLiteral("read-back %1").arg(portOption()),
                       //: %1 is the option --output.
                       Text::tr("Read the settings that the display holds: print them,\n"
                                "or save them into a settings file with %1.")
                           .arg(optionText("output")),
                       Column);
-    text += helpEntry(QStringLiteral("verify %1 --port P").arg(FileWord),
+    text += helpEntry(QStringLiteral("verify %1 %2").arg(fileWord(), portOption()),
                       //: %1 is the word FILE of the command's syntax.
                       Text::tr("Read back the display on each port and compare it with\n"
                                "%1 (for displays that must be restarted first).")
-                          .arg(FileWord),
+                          .arg(fileWord()),
                       Column);
-    text += helpEntry(QStringLiteral("make %1 --output %2").arg(SourceWord, FileWord),
+    text += helpEntry(QStringLiteral("make %1 --output %2").arg(sourceWord(), fileWord()),
                       //: %1 and %2 are the words SOURCE and FILE of the command's syntax.
                       Text::tr("Write the settings that %1 gives, a settings\n"
                                "description or a settings file, into the settings\n"
                                "file %2.")
-                          .arg(SourceWord, FileWord),
+                          .arg(sourceWord(), fileWord()),
                       Column);
-    text += helpEntry(QStringLiteral("apply %1 --port P").arg(SourceWord),
+    text += helpEntry(QStringLiteral("apply %1 %2").arg(sourceWord(), portOption()),
                       //: %1 is the word SOURCE of the command's syntax, %2 the option --check.
                       Text::tr("Make the display on each port hold the settings that\n"
                                "%1 gives: read it back; only when it holds\n"
                                "something else download them, pause a second, read\n"
                                "it back and compare. With %2 only report what\n"
                                "would change.")
-                          .arg(SourceWord, optionText("check")),
+                          .arg(sourceWord(), optionText("check")),
                       Column);
     text +=
-        helpEntry(QStringLiteral("find --port P | --all"),
+        helpEntry(QStringLiteral("find %1 | --all").arg(portOption()),
                   //: %1 and %2 are the two line settings that find tries (9600,n,8,1 and
                   //: 19200,n,8,1), %3 and %4 the options --all and --yes.
                   Text::tr("Find the display: send the read request, which\n"
@@ -203,7 +227,7 @@ QString descriptionHelp() {
         Text::tr("A %1 whose name ends in %2 is a settings file; any other is a settings\n"
                  "description: a JSON object with any of these fields, the others taken from "
                  "the\nfactory settings (or from the settings file that %3 gives):")
-            .arg(SourceWord, QStringLiteral(".vfd"), optionText("from"));
+            .arg(sourceWord(), QStringLiteral(".vfd"), optionText("from"));
     QString text = u'\n' + intro + u'\n';
     text += field(QStringLiteral("display-baud-rate, character-type, command-mode, passthru-mode"),
                   //: %1 is the "(Default)" at the end of a list entry, %2 the list entry GERMANY.
@@ -237,14 +261,17 @@ QString descriptionHelp() {
     text += field(QStringLiteral("reserved"),
                   //: %1 is the JSON of the reserved field, {"FILE OFFSET": "XX"}.
                   Text::tr("%1, for reserved bytes that are not zero")
-                      .arg(QStringLiteral("{\"FILE OFFSET\": \"XX\"}")));
+                      .arg(QStringLiteral("{\"%1\": \"XX\"}")
+                               //: In the help's syntax, what the user gives: where a byte is in a
+                               //: settings file ({"FILE OFFSET": "XX"}). In capitals.
+                               .arg(Text::tr("FILE OFFSET"))));
     //: %1 is the command "vez470 show FILE.vfd --json", %2 the option "--set FIELD=VALUE",
     //: %3 the description's field "reserved". Lines of at most 80 characters.
     text += Text::tr("\"%1\" prints a file's description. %2\n"
                      "sets one field over the source: the text of a list entry, message or hex\n"
                      "field, JSON for a user-defined character and for %3.")
-                .arg(ProgramName + QStringLiteral(" show FILE.vfd --json"),
-                     QStringLiteral("--set FIELD=VALUE"), QStringLiteral("reserved")) +
+                .arg(ProgramName + QStringLiteral(" show %1.vfd --json").arg(fileWord()),
+                     QStringLiteral("--set ") + fieldValueWords(), QStringLiteral("reserved")) +
             u'\n';
     return text;
 }
@@ -321,15 +348,14 @@ std::optional<Finish> checkPorts(const QCommandLineParser& parser, const Command
             return std::nullopt;
         if (ports.isEmpty())
             //: %1 is the command find, %2 its option "--port P", %3 its option --all.
-            return usageError(
-                Text::tr("%1 needs the ports to try: %2, or %3 for every port "
-                         "the system lists.")
-                    .arg(QStringLiteral("find"), QStringLiteral("--port P"), optionText("all")));
+            return usageError(Text::tr("%1 needs the ports to try: %2, or %3 for every port "
+                                       "the system lists.")
+                                  .arg(QStringLiteral("find"), portOption(), optionText("all")));
     }
     if (ports.isEmpty())
         //: %1 is a command such as download, %2 its option "--port P".
         return usageError(Text::tr("%1 needs the display's port: %2.")
-                              .arg(QLatin1String(info.name), QStringLiteral("--port P")));
+                              .arg(QLatin1String(info.name), portOption()));
     if (info.command == Command::ReadBack && ports.size() > 1)
         //: %1 is the command read-back, %2 its option --port.
         return usageError(Text::tr("%1 reads one display: give one %2.")
@@ -431,7 +457,7 @@ std::optional<Finish> checkSourceOptions(const QCommandLineParser& parser, const
             //: %1 is the option --set, %2 its value's form FIELD=VALUE, %3 an example of it,
             //: %4 what the user gave.
             return usageError(Text::tr("%1 wants %2, such as %3; not %4.")
-                                  .arg(optionText("set"), QStringLiteral("FIELD=VALUE"),
+                                  .arg(optionText("set"), fieldValueWords(),
                                        QStringLiteral("welcome-message-1=\"SHOP 12 WELCOME\""),
                                        quoted(assignment)));
     }
@@ -439,7 +465,7 @@ std::optional<Finish> checkSourceOptions(const QCommandLineParser& parser, const
         //: %1 is the command make, %2 its option "--output FILE".
         return usageError(
             Text::tr("%1 needs the settings file to write: %2.")
-                .arg(QStringLiteral("make"), QStringLiteral("--output %1").arg(FileWord)));
+                .arg(QStringLiteral("make"), QStringLiteral("--output %1").arg(fileWord())));
     return std::nullopt;
 }
 
@@ -489,6 +515,14 @@ QString quoted(const QString& text) {
     return u'"' + text + u'"';
 }
 
+QString quotedCommand(const QString& command) {
+    if (!command.contains(u'"'))
+        return quoted(command);
+    //: A command inside a sentence that holds quotation marks itself (--port "Com 1"): the
+    //: quotation marks of the language around it, other than the " that the command keeps.
+    return Text::tr("\u201C%1\u201D").arg(command);
+}
+
 QString quotedPath(const QString& path) {
     return quoted(QDir::toNativeSeparators(path));
 }
@@ -533,14 +567,16 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
                Text::tr("The display's serial port; repeat it for several displays, which are set "
                         "up at the same time (%1 reads one).")
                    .arg(QStringLiteral("read-back")),
-               QStringLiteral("P")),
+               portWord()),
         option("line",
                //: %1 is the line settings 9600,n,8,1, %2 the word auto, %3 the command find.
                Text::tr("The line settings of the display's current rate: baud rate, parity, data "
                         "bits and stop bits (default %1); or %2 to try the display's rates as %3 "
                         "does and use the one it answers at.")
                    .arg(DefaultLineSettings, AutoLineSettings, QStringLiteral("find")),
-               QStringLiteral("SETTINGS")),
+               //: In the help's syntax, what the user gives: line settings (--line SETTINGS,
+               //: such as 9600,n,8,1). In capitals.
+               Text::tr("SETTINGS")),
         option("verify",
                Text::tr("After a successful download, read the display back and compare all 126 "
                         "bytes.")),
@@ -549,9 +585,9 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
                //: %4 the command report.
                Text::tr("Save the settings read back (%1) or made (%2) into the settings file %3; "
                         "write the %4 into %3.")
-                   .arg(QStringLiteral("read-back"), QStringLiteral("make"), FileWord,
+                   .arg(QStringLiteral("read-back"), QStringLiteral("make"), fileWord(),
                         QStringLiteral("report")),
-               FileWord),
+               fileWord()),
         option("json",
                //: %1 and %2 are the commands ports and show.
                Text::tr("Print one JSON object per port (per listed port for %1; for %2 the "
@@ -562,13 +598,13 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
                Text::tr("Set one field of the settings over those of the source (%1, %2); repeat "
                         "it for more fields.")
                    .arg(QStringLiteral("make"), QStringLiteral("apply")),
-               QStringLiteral("FIELD=VALUE")),
+               fieldValueWords()),
         option("from",
                //: %1 is the command make.
                Text::tr("The settings file whose settings a description changes (%1; by default "
                         "the factory settings).")
                    .arg(QStringLiteral("make")),
-               FileWord),
+               fileWord()),
         option("check",
                //: %1 is the command apply.
                Text::tr("Read each display back and report what %1 would change; send nothing.")
@@ -602,15 +638,15 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
                         "in milliseconds, each port's line settings and each transaction's "
                         "outcome into %1 (JSON lines), to send with a request for help; %2 "
                         "attaches the last one.")
-                   .arg(FileWord, QStringLiteral("report")),
-               FileWord),
+                   .arg(fileWord(), QStringLiteral("report")),
+               fileWord()),
         option("language",
                //: %1 is the word LANG of the syntax, %2 to %5 the codes of the languages.
                Text::tr("Speak %1 (%2, %3, %4 or %5) instead of the language of the system; JSON "
                         "keys and outcome names stay as they are.")
-                   .arg(QStringLiteral("LANG"), QStringLiteral("de"), QStringLiteral("en"),
+                   .arg(languageWord(), QStringLiteral("de"), QStringLiteral("en"),
                         QStringLiteral("es"), QStringLiteral("fr")),
-               QStringLiteral("LANG")),
+               languageWord()),
     });
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
@@ -621,7 +657,9 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
         //: the syntax; options are the options the help lists.
         text.replace(0, text.indexOf(u'\n'),
                      Text::tr("Usage: %1 %2 [%3] [options]")
-                         .arg(ProgramName, QStringLiteral("COMMAND"), FileWord));
+                         //: In the help's syntax, what the user gives: one of the commands. In
+                         //: capitals.
+                         .arg(ProgramName, Text::tr("COMMAND"), fileWord()));
         return Finish{exitcode::Success,
                       text + u'\n' + commandsHelp() + portNamesHelp() + descriptionHelp() + u'\n' +
                           exitStatusHelp(),

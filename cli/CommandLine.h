@@ -23,6 +23,9 @@ inline const QString ProgramName = QStringLiteral("vez470");
 // platform's separators.
 QString quoted(const QString& text);
 QString quotedPath(const QString& path);
+// A command to run, as a sentence quotes it: in double quotes, or in the
+// language's own quotation marks when it holds double quotes itself.
+QString quotedCommand(const QString& command);
 // A word as a user types it into a shell: as it is, or in double quotes when
 // it holds a blank or another sign that the shell would take up.
 QString shellWord(const QString& text);

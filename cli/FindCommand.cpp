@@ -82,7 +82,7 @@ QJsonObject findResultJson(const PortTarget& port, const ProbeResult& result) {
 }
 
 QString summary(const QList<PortTarget>& ports, const QList<ProbeResult>& results) {
-    const QString portCount = portCountText(ports.size());
+    const int portCount = int(ports.size());
     QStringList found;
     for (qsizetype i = 0; i < results.size(); ++i) {
         if (results.at(i).found())
@@ -92,20 +92,19 @@ QString summary(const QList<PortTarget>& ports, const QList<ProbeResult>& result
                          describeProbeResult(results.at(i), MessageAudience::CommandLine)));
     }
     if (found.isEmpty())
-        //: %1 is a number of ports ("3 ports").
-        return Text::tr("No display found on %1. Check that the display is connected and switched "
-                        "on.")
-                   .arg(portCount) +
+        //: %n is the number of ports tried.
+        return Text::tr("No display found on %n port(s). Check that the display is connected and "
+                        "switched on.",
+                        nullptr, portCount) +
                u'\n';
     const qsizetype first = std::find_if(results.begin(), results.end(),
                                          [](const ProbeResult& result) { return result.found(); }) -
                             results.begin();
-    const QString displays = found.size() == 1
-                                 ? Text::tr("1 display")
-                                 : Text::tr("%1 displays").arg(QString::number(found.size()));
-    //: %1 is a number of displays ("2 displays"), %2 a number of ports ("3 ports"). The
+    //: %n is the number of displays found, %1 the number of ports tried ("3 ports"). The
     //: displays follow, one a line.
-    return Text::tr("Found %1 on %2:").arg(displays, portCount) + u'\n' + found.join(QString()) +
+    return Text::tr("Found %n display(s) on %1:", nullptr, int(found.size()))
+               .arg(portCountText(portCount)) +
+           u'\n' + found.join(QString()) +
            //: %1 is a command such as "vez470 read-back --port /dev/ttyUSB0 --line 19200,n,8,1".
            Text::tr("Talk to it with its port and line settings, for example: %1")
                .arg(QStringLiteral("%1 read-back --port %2 --line %3")

@@ -135,7 +135,7 @@ QString verdict(const PortReport& report) {
 } // namespace
 
 QString portCountText(qsizetype count) {
-    return count == 1 ? Text::tr("1 port") : Text::tr("%1 ports").arg(QString::number(count));
+    return Text::tr("%n port(s)", nullptr, int(count));
 }
 
 QString recordHex(const Record& record) {
@@ -323,18 +323,18 @@ void PortBoard::printSummary(const QList<PortReport>& reports) const {
         std::count_if(reports.begin(), reports.end(),
                       [](const PortReport& report) { return report.succeeded(); });
     QString text;
-    const QString all = portCountText(reports.size());
+    const int all = int(reports.size());
     if (succeeded == reports.size())
-        //: %1 is a number, %2 a number of ports ("3 ports").
-        text =
-            Text::tr("Summary: %1 of %2 succeeded.").arg(QString::number(succeeded), all) + u'\n';
+        //: %n is the number of ports, %1 how many of them succeeded.
+        text = Text::tr("Summary: %1 of %n port(s) succeeded.", nullptr, all)
+                   .arg(QString::number(succeeded)) +
+               u'\n';
     else
-        //: %1 and %3 are numbers, %2 a number of ports ("3 ports"). The ports that failed
-        //: follow.
-        text =
-            Text::tr("Summary: %1 of %2 succeeded, %3 failed:")
-                .arg(QString::number(succeeded), all, QString::number(reports.size() - succeeded)) +
-            u'\n';
+        //: %n is the number of ports, %1 how many of them succeeded, %2 how many failed. The
+        //: ports that failed follow.
+        text = Text::tr("Summary: %1 of %n port(s) succeeded, %2 failed:", nullptr, all)
+                   .arg(QString::number(succeeded), QString::number(all - succeeded)) +
+               u'\n';
     for (const PortReport& report : reports) {
         if (report.succeeded())
             continue;

@@ -63,17 +63,14 @@ QString joinedWords(const QStringList& sentences) {
     return given.join(u' ');
 }
 
-QString byteCount(qsizetype count) {
-    return count == 1 ? Text::tr("1 byte") : Text::tr("%1 bytes").arg(QString::number(count));
-}
-
 // A display that was switched to the other line rate hears no request at this
 // one: the search tries both.
 QString otherRateHint(const QString& port) {
-    //: After a message that the display did not answer: %1 is a command such as
-    //: "vez470 find --port /dev/ttyUSB0".
-    return u' ' + Text::tr("\"%1\" also tries the display's other line rate.")
-                      .arg(QStringLiteral("%1 find --port %2").arg(ProgramName, shellWord(port)));
+    const QString command = QStringLiteral("%1 find --port %2").arg(ProgramName, shellWord(port));
+    //: After a message that the display did not answer: %1 is a command in quotation marks,
+    //: such as "vez470 find --port /dev/ttyUSB0".
+    return u' ' +
+           Text::tr("%1 also tries the display's other line rate.").arg(quotedCommand(command));
 }
 
 // Compares what the display holds with the record, and says so after the
@@ -87,9 +84,9 @@ void compareWithRecord(const Record& record, PortReport& report) {
                                      .arg(QString::number(layout::RecordLength));
     } else {
         report.outcome = PortOutcome::Different;
-        //: After the window's message for a read-back: %1 is a number of bytes ("3 bytes").
-        report.message += u' ' + Text::tr("The display differs from the file in %1.")
-                                     .arg(byteCount(report.differences.size()));
+        //: After the window's message for a read-back: %n is the number of bytes that differ.
+        report.message += u' ' + Text::tr("The display differs from the file in %n byte(s).",
+                                          nullptr, int(report.differences.size()));
     }
 }
 

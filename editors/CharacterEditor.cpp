@@ -5,38 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 namespace vez {
-
-DotButton::DotButton(QWidget* parent)
-    : QPushButton(parent) {
-    setBackgroundRole(DotOffColour);
-    QFont dotFont; // only the size is set here; family and weight come from the window
-    dotFont.setPointSizeF(10.5);
-    setFont(dotFont);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
-QSize DotButton::sizeHint() const {
-    const int side = fontMetrics().height() + 10;
-    return {side, side};
-}
-
-void DotButton::paintEvent(QPaintEvent*) {
-    // Drawn by hand so that every style shows the colour, not a gradient.
-    QPainter painter(this);
-    const QRect square = rect().adjusted(0, 0, -1, -1);
-    painter.fillRect(square, palette().color(backgroundRole()));
-    painter.setPen(palette().color(isDown() ? QPalette::Highlight : QPalette::Shadow));
-    painter.drawRect(square);
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.drawRect(square.adjusted(2, 2, -1, -1));
-    }
-}
 
 CharacterEditor::CharacterEditor(QWidget* parent)
     : QWidget(parent) {
@@ -79,21 +50,13 @@ CharacterEditor::CharacterEditor(QWidget* parent)
     slotRow->addStretch(1);
     outer->addLayout(slotRow);
 
-    // Grid columns: 0 "Clear", 1..5 the dots, 6 a gap, 7 the two range labels.
+    // Grid columns: 0 "Clear", 1 the dots, 2 a gap, 3 the two range labels. The
+    // dots span the seven rows, so "Clear" and the labels stand level with theirs.
     auto* grid = new QGridLayout;
-    grid->setSpacing(3);
-    for (int column = 1; column <= layout::SlotColumnCount; ++column) {
-        for (int row = 0; row < layout::SlotRowCount; ++row) {
-            auto* dot = new DotButton(this);
-            dot->setObjectName(QStringLiteral("map%1_%2").arg(column).arg(row));
-            dot->setAccessibleName(tr("Dot, column %1, row %2").arg(column).arg(row + 1));
-            dot->setAccessibleDescription(tr("off"));
-            connect(dot, &QPushButton::clicked, this,
-                    [this, column, row] { emit dotClicked(column, row); });
-            grid->addWidget(dot, row, column);
-            m_dots[column - 1][row] = dot;
-        }
-    }
+    grid->setSpacing(DotGrid::Spacing);
+    m_dotGrid = new DotGrid(this);
+    connect(m_dotGrid, &DotGrid::dotClicked, this, &CharacterEditor::dotClicked);
+    grid->addWidget(m_dotGrid, 0, 1, layout::SlotRowCount, 1);
     const int bottomRow = layout::SlotRowCount - 1;
     m_clearButton = new QPushButton(tr("Clear"), this);
     m_clearButton->setObjectName(QStringLiteral("MAP_Clear"));
@@ -104,7 +67,7 @@ CharacterEditor::CharacterEditor(QWidget* parent)
     range->setObjectName(QStringLiteral("Label9"));
     auto* limit = new QLabel(tr("Max Characters = 9"), this);
     limit->setObjectName(QStringLiteral("Label10"));
-    const int gapColumn = layout::SlotColumnCount + 1;
+    const int gapColumn = 2;
     grid->setColumnMinimumWidth(gapColumn, 10);
     grid->addWidget(range, bottomRow - 1, gapColumn + 1);
     grid->addWidget(limit, bottomRow, gapColumn + 1);
@@ -117,30 +80,40 @@ CharacterEditor::CharacterEditor(QWidget* parent)
     outer->addStretch(1);
 
     // "Clear" stands left of the grid but is reached after it.
-    setTabOrder(m_nextButton, m_dots[0][0]);
+    setTabOrder(m_nextButton, m_dotGrid->dot(1, 0));
+    showSlot(layout::FirstSlot, m_slotCaption->text());
 }
 
 QPushButton* CharacterEditor::dot(int column, int row) const {
-    return m_dots.at(std::size_t(column - 1)).at(std::size_t(row));
+    return m_dotGrid->dot(column, row);
 }
 
 bool CharacterEditor::isDotOn(int column, int row) const {
-    return dot(column, row)->backgroundRole() == DotOnColour;
+    return m_dotGrid->dot(column, row)->isLit();
 }
 
 void CharacterEditor::setDot(int column, int row, bool on) {
-    QPushButton* button = dot(column, row);
-    button->setBackgroundRole(on ? DotOnColour : DotOffColour);
-    // The colour alone tells a screen reader nothing.
-    button->setAccessibleDescription(on ? tr("on") : tr("off"));
-    button->update();
+    m_dotGrid->dot(column, row)->setLit(on);
 }
 
 DotColumn CharacterEditor::dotColumn(int column) const {
-    DotColumn dots{};
-    for (int row = 0; row < layout::SlotRowCount; ++row)
-        dots[std::size_t(row)] = isDotOn(column, row);
-    return dots;
+    return m_dotGrid->dotColumn(column);
+}
+
+void CharacterEditor::showSlot(int number, const QString& caption) {
+    m_slotCaption->setText(caption);
+    //: Said after "<<" or ">>" by a screen reader: %1 is the slot now shown (1 to 9), %2 is 9.
+    const QString shown = tr("Now on user-defined character %1 of %2")
+                              .arg(QString::number(number), QString::number(layout::LastSlot));
+    m_previousButton->setAccessibleDescription(shown);
+    m_nextButton->setAccessibleDescription(shown);
+}
+
+SlotMoveKeys CharacterEditor::spokenSlotKeys() const {
+    //: A button's name inside a sentence, in the language's quotation marks.
+    const QString quote = tr("\u201C%1\u201D");
+    return {quote.arg(m_previousButton->accessibleName()),
+            quote.arg(m_nextButton->accessibleName())};
 }
 
 } // namespace vez

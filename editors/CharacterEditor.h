@@ -1,43 +1,18 @@
 #pragma once
 
 // The widgets of the user-defined character editor: the slot row (caption,
-// "<<", code box, ">>") above a 5x7 grid of dot buttons.
-//
-// A dot's state is its button's background colour and nothing else: an off dot
-// shows the desktop's button colour, an on dot the desktop's text colour. The
-// colours are palette roles, so the dots follow a dark or light scheme.
+// "<<", code box, ">>") above a 5x7 grid of dot buttons (DotGrid).
 
-#include "CharacterSlot.h"
+#include "DotGrid.h"
+#include "PreviewCells.h"
 
-#include <QPalette>
-#include <QPushButton>
 #include <QWidget>
-
-#include <array>
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace vez {
-
-inline constexpr QPalette::ColorRole DotOffColour = QPalette::Button;
-inline constexpr QPalette::ColorRole DotOnColour = QPalette::WindowText;
-
-// A square button that shows nothing but its background colour.
-class DotButton final : public QPushButton {
-    Q_OBJECT
-
-public:
-    explicit DotButton(QWidget* parent = nullptr);
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return width; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 class CharacterEditor final : public QWidget {
     Q_OBJECT
@@ -51,6 +26,13 @@ public:
     void setDot(int column, int row, bool on);
     DotColumn dotColumn(int column) const;
 
+    // Shows the slot's caption; "<<" and ">>" tell a screen reader the slot too,
+    // as the focus stays on them while they change it.
+    void showSlot(int number, const QString& caption);
+
+    // "<<" and ">>" by the names a screen reader speaks, quoted.
+    SlotMoveKeys spokenSlotKeys() const;
+
     QLabel* slotCaption() const { return m_slotCaption; }
     QLineEdit* codeBox() const { return m_codeBox; }
     QPushButton* previousButton() const { return m_previousButton; }
@@ -61,7 +43,7 @@ signals:
     void dotClicked(int column, int row);
 
 private:
-    std::array<std::array<DotButton*, layout::SlotRowCount>, layout::SlotColumnCount> m_dots{};
+    DotGrid* m_dotGrid = nullptr;
     QLabel* m_slotCaption = nullptr;
     QLineEdit* m_codeBox = nullptr;
     QPushButton* m_previousButton = nullptr;

@@ -1,5 +1,7 @@
 #include "DisplayPreview.h"
 
+#include "AccessibleRole.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -33,6 +35,17 @@ DisplayPreview::DisplayPreview(int lineCount, int cellWidth, int cellGap, QWidge
     , m_cells(std::size_t(lineCount * CellsPerLine)) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleRole(this, QAccessible::StaticText);
+    accessibilityActiveChanged(QAccessible::isActive());
+    QAccessible::installActivationObserver(this);
+}
+
+DisplayPreview::~DisplayPreview() {
+    QAccessible::removeActivationObserver(this);
+}
+
+void DisplayPreview::accessibilityActiveChanged(bool active) {
+    setFocusPolicy(active ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void DisplayPreview::showMessage(std::span<const std::uint8_t> message,
@@ -158,6 +171,10 @@ void DisplayPreview::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), FaceColour);
     for (int index = 0; index < int(m_cells.size()); ++index)
         painter.drawPixmap(cellRect(index).topLeft(), cellPicture(m_cells[std::size_t(index)]));
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
 }
 
 } // namespace vez

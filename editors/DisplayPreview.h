@@ -4,9 +4,13 @@
 // character cells, each a 5x7 dot matrix in the look of a vacuum fluorescent
 // display. Cells whose picture is not known are drawn dim and hatched.
 // Resting the mouse on a cell tells its position, code and what it is.
+//
+// To a screen reader the preview is read-only text, its lines in its
+// description; while one is running, Tab stops at the preview too.
 
 #include "PreviewCells.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
@@ -16,7 +20,7 @@
 
 namespace vez {
 
-class DisplayPreview final : public QWidget {
+class DisplayPreview final : public QWidget, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -25,6 +29,7 @@ public:
     // Cells are laid out cellWidth wide with cellGap between them, so that
     // they can stand under a row of boxes of that width and spacing.
     DisplayPreview(int lineCount, int cellWidth, int cellGap, QWidget* parent = nullptr);
+    ~DisplayPreview() override;
 
     // Shows the message's bytes as the display draws them, as many as the
     // lines hold; cells after a shorter message stay blank.
@@ -48,6 +53,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Tab reaches the preview while assistive technology is active.
+    void accessibilityActiveChanged(bool active) override;
     // The picture of one cell, drawn once for each pattern in use.
     const QPixmap& cellPicture(const PreviewCell& cell);
     int cellWidth() const;

@@ -178,7 +178,8 @@ MessageGrid::MessageGrid(int message, int cellCount, const QString& title, QWidg
     grid->setColumnMinimumWidth(FirstMarkerColumn, metrics.horizontalAdvance(QStringLiteral("21")));
     grid->setColumnStretch(ClearColumn, 1);
 
-    // Focus: the ASCII boxes, the two options, then the hex boxes.
+    // Focus: the ASCII boxes, the two options, the hex boxes, the preview (when
+    // it takes focus) and Clear.
     QWidget* previous = nullptr;
     auto chain = [&previous](QWidget* next) {
         if (previous)
@@ -191,6 +192,7 @@ MessageGrid::MessageGrid(int message, int cellCount, const QString& title, QWidg
     chain(m_hexOption);
     for (QLineEdit* box : m_hexBoxes)
         chain(box);
+    chain(m_preview);
     chain(m_clearButton);
 }
 

@@ -4,21 +4,6 @@
 <context>
     <name>Apply</name>
     <message>
-        <source>Unchanged: %1 (%2).</source>
-        <extracomment>After apply: %1 is a number of ports (&quot;2 ports&quot;), %2 the ports.</extracomment>
-        <translation>Unverändert: %1 (%2).</translation>
-    </message>
-    <message>
-        <source>Changed: %1 (%2).</source>
-        <extracomment>After apply: %1 is a number of ports (&quot;1 port&quot;), %2 the ports.</extracomment>
-        <translation>Geändert: %1 (%2).</translation>
-    </message>
-    <message>
-        <source>Would change: %1 (%2).</source>
-        <extracomment>After apply --check: %1 is a number of ports (&quot;1 port&quot;), %2 the ports.</extracomment>
-        <translation>Würde sich ändern: %1 (%2).</translation>
-    </message>
-    <message>
         <source>What %1 would change on %2 (before -&gt; after):</source>
         <extracomment>Above the fields that apply --check found: %1 is the command apply, %2 the port.</extracomment>
         <translation>Was %1 an %2 ändern würde (vorher -&gt; nachher):</translation>
@@ -36,6 +21,54 @@
     <message>
         <source>Wrote the settings to %1.</source>
         <translation>Einstellungen in %1 geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unchanged: %n port(s) (%1).</source>
+        <extracomment>After apply: %n is the number of ports, %1 the ports.</extracomment>
+        <translation>
+            <numerusform>Unverändert: %n Port (%1).</numerusform>
+            <numerusform>Unverändert: %n Ports (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changed: %n port(s) (%1).</source>
+        <extracomment>After apply: %n is the number of ports, %1 the ports.</extracomment>
+        <translation>
+            <numerusform>Geändert: %n Port (%1).</numerusform>
+            <numerusform>Geändert: %n Ports (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Would change: %n port(s) (%1).</source>
+        <extracomment>After apply --check: %n is the number of ports, %1 the ports.</extracomment>
+        <translation>
+            <numerusform>Würde sich ändern: %n Port (%1).</numerusform>
+            <numerusform>Würden sich ändern: %n Ports (%1).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CharacterSlot</name>
+    <message>
+        <source>Row %1: no dot on.</source>
+        <extracomment>A row of a user-defined character&apos;s dots, for a screen reader; %1 is the row.</extracomment>
+        <translation>Zeile %1: kein Punkt an.</translation>
+    </message>
+    <message>
+        <source>Row %1: all dots on.</source>
+        <translation>Zeile %1: alle Punkte an.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1: dot(s) %2 on.</source>
+        <extracomment>%1 is the row, %2 the dots of the row that are on, counted from the left (&quot;1, 5&quot;).</extracomment>
+        <translation>
+            <numerusform>Zeile %1: Punkt %2 an.</numerusform>
+            <numerusform>Zeile %1: Punkte %2 an.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No dot is on.</source>
+        <translation>Kein Punkt ist an.</translation>
     </message>
 </context>
 <context>
@@ -66,9 +99,8 @@
         <source>List the serial ports that the system has, each with
 what tells one adapter from another.</source>
         <extracomment>The commands&apos; texts in the help keep their lines at most 54 characters.</extracomment>
-        <translation>Die seriellen Schnittstellen des Systems auflisten,
-jede mit dem, was einen Adapter vom anderen
-unterscheidet.</translation>
+        <translation>Die seriellen Ports des Systems auflisten, jeden mit
+dem, was einen Adapter vom anderen unterscheidet.</translation>
     </message>
     <message>
         <source>Print the settings file %1 in plain words; with
@@ -99,8 +131,8 @@ speichern.</translation>
 %1 (for displays that must be restarted first).</source>
         <extracomment>%1 is the word FILE of the command&apos;s syntax.</extracomment>
         <translation>Das Display an jedem Port zurücklesen und mit %1
-vergleichen (für Displays, die erst neu starten
-müssen).</translation>
+vergleichen (für Displays, die erst neu gestartet
+werden müssen).</translation>
     </message>
     <message>
         <source>Write the settings that %1 gives, a settings
@@ -136,7 +168,7 @@ terminal (%4: without asking).</source>
 Display nichts ändert, mit %1 und dann mit
 %2 senden und für jeden Port melden, ob ein
 Display geantwortet hat und mit welchen
-Leitungseinstellungen. %3 durchsucht alle Ports,
+Verbindungsparametern. %3 durchsucht alle Ports,
 die das System auflistet, nach Rückfrage am
 Terminal (%4: ohne Rückfrage).</translation>
     </message>
@@ -156,8 +188,8 @@ unter Anschlüsse (COM &amp; LPT)) oder ein Name, den "%4" auflistet.</translati
         <source>A port is &quot;%1&quot; to &quot;%2&quot;, a device such as %3 or a
 %4 name, or a name that &quot;%5&quot; lists.</source>
         <extracomment>%1 and %2 are the names &quot;Com 1&quot; and &quot;Com 8&quot; of the window&apos;s list, %3 a device such as /dev/ttyUSB0, %4 the folder /dev/serial/by-id/, %5 the command &quot;vez470 ports&quot;.</extracomment>
-        <translation>Ein Port ist "%1" bis "%2", ein Gerät wie %3 oder ein Name
-in %4 oder ein Name, den "%5" auflistet.</translation>
+        <translation>Ein Port ist "%1" bis "%2", ein Gerät wie %3, ein Name in
+%4 oder ein Name, den "%5" auflistet.</translation>
     </message>
     <message>
         <source>A %1 whose name ends in %2 is a settings file; any other is a settings
@@ -232,6 +264,13 @@ wurde, %5, wenn keines)</translation>
     </message>
     <message>
         <source>usage error: unknown command or option, a missing argument, bad line
+settings, or a port that is not a port</source>
+        <extracomment>An exit status; lines of at most 75 characters.</extracomment>
+        <translation>Aufruffehler: unbekannter Befehl oder unbekannte Option, ein fehlendes
+Argument, ungültige Verbindungsparameter oder ein Port, der keiner ist</translation>
+    </message>
+    <message>
+        <source>usage error: unknown command or option, a missing argument, bad line
 settings, or a port that is not a port; %1 with no terminal to ask
 on and without %2</source>
         <extracomment>An exit status; lines of at most 75 characters. %1 is the command &quot;find --all&quot;, %2 the option --yes.</extracomment>
@@ -250,7 +289,7 @@ oder eine Ausgabedatei oder %1-Datei, die nicht geschrieben werden kann</transla
     </message>
     <message>
         <source>Exit status:</source>
-        <translation>Exit-Status:</translation>
+        <translation>Rückgabewerte:</translation>
     </message>
     <message>
         <source>%1: %2 Run &quot;%3&quot; for the commands and options.</source>
@@ -265,7 +304,7 @@ oder eine Ausgabedatei oder %1-Datei, die nicht geschrieben werden kann</transla
     <message>
         <source>%1 takes %2 or %3, not both.</source>
         <extracomment>%1 is the command find, %2 and %3 its options --port and --all.</extracomment>
-        <translation>%1 nimmt %2 oder %3, nicht beides.</translation>
+        <translation>%1 akzeptiert %2 oder %3, nicht beides.</translation>
     </message>
     <message>
         <source>%1 confirms %2: give them together.</source>
@@ -290,12 +329,12 @@ oder eine Ausgabedatei oder %1-Datei, die nicht geschrieben werden kann</transla
     <message>
         <source>%1 is not a serial port: give %2 to %3, a COM port such as %4, or a name that &quot;%5&quot; lists.</source>
         <extracomment>On Windows. %1 is what the user gave, %2 and %3 the names Com 1 and Com 8 of the window&apos;s list, %4 a COM port such as COM3, %5 the command &quot;vez470 ports&quot;.</extracomment>
-        <translation>%1 ist keine serielle Schnittstelle: geben Sie %2 bis %3 an, einen COM-Port wie %4 oder einen Namen, den "%5" auflistet.</translation>
+        <translation>%1 ist kein serieller Port: Geben Sie %2 bis %3 an, einen COM-Port wie %4 oder einen Namen, den "%5" auflistet.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: give %2 to %3, a device such as %4, or a name that &quot;%5&quot; lists.</source>
         <extracomment>%1 is what the user gave, %2 and %3 the names Com 1 and Com 8 of the window&apos;s list, %4 a device such as /dev/ttyUSB0, %5 the command &quot;vez470 ports&quot;.</extracomment>
-        <translation>%1 ist keine serielle Schnittstelle: geben Sie %2 bis %3 an, ein Gerät wie %4 oder einen Namen, den "%5" auflistet.</translation>
+        <translation>%1 ist kein serieller Port: Geben Sie %2 bis %3 an, ein Gerät wie %4 oder einen Namen, den "%5" auflistet.</translation>
     </message>
     <message>
         <source>the ports %1 and %2 are the same device %3.</source>
@@ -349,9 +388,9 @@ settings descriptions (JSON), and applies settings only to the displays
 that hold others.</source>
         <extracomment>The help&apos;s first lines, of at most 80 characters. %1 is the file name ending .vfd.</extracomment>
         <translation>Richtet VEZ-470-Kundendisplays ohne das Fenster ein: findet sie an den
-seriellen Schnittstellen, zeigt Einstellungsdateien (%1), überträgt sie in
-ein oder viele Displays zugleich, mit Erfolg oder Fehler für jedes, liest
-Displays zurück und prüft, ob sie enthalten, was eine Datei enthält. Erzeugt
+seriellen Ports, zeigt Einstellungsdateien (%1), überträgt sie in ein oder
+viele Displays zugleich, mit Erfolg oder Fehler für jedes, liest Displays
+zurück und prüft, ob sie enthalten, was eine Datei enthält. Erzeugt
 Einstellungsdateien aus Einstellungsbeschreibungen (JSON) und überträgt
 Einstellungen nur in die Displays, die andere enthalten.</translation>
     </message>
@@ -362,6 +401,15 @@ Einstellungen nur in die Displays, die andere enthalten.</translation>
     <message>
         <source>Print the version and exit.</source>
         <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time.</source>
+        <translation>Der serielle Port des Displays; für mehrere Displays wiederholen, die dann gleichzeitig eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1).</source>
+        <extracomment>%1 is the line settings 9600,n,8,1.</extracomment>
+        <translation>Die Verbindungsparameter der aktuellen Baudrate des Displays: Baudrate, Parität, Datenbits und Stoppbits (Standard %1).</translation>
     </message>
     <message>
         <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1); or %2 to try the display&apos;s rates as %3 does and use the one it answers at.</source>
@@ -410,7 +458,7 @@ Einstellungen nur in die Displays, die andere enthalten.</translation>
     <message>
         <source>%1: try every serial port the system lists (asks first on a terminal).</source>
         <extracomment>%1 is the command find.</extracomment>
-        <translation>%1: alle seriellen Schnittstellen durchsuchen, die das System auflistet (fragt vorher am Terminal nach).</translation>
+        <translation>%1: alle seriellen Ports durchsuchen, die das System auflistet (fragt vorher am Terminal nach).</translation>
     </message>
     <message>
         <source>%1: try the ports without asking, for scripts.</source>
@@ -453,7 +501,50 @@ Einstellungen nur in die Displays, die andere enthalten.</translation>
     <message>
         <source>the line settings %1 are not understood: give the baud rate, parity, data bits and stop bits separated by commas, such as %2.</source>
         <extracomment>%1 is what the user gave, %2 an example of line settings, 9600,n,8,1.</extracomment>
-        <translation>Die Leitungseinstellungen %1 sind unverständlich: Geben Sie Baudrate, Parität, Datenbits und Stoppbits durch Kommas getrennt an, etwa %2.</translation>
+        <translation>Die Verbindungsparameter %1 sind unverständlich: Geben Sie Baudrate, Parität, Datenbits und Stoppbits durch Kommas getrennt an, etwa %2.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>In the help&apos;s syntax, what the user gives: a file (vez470 show FILE). In capitals.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <extracomment>In the help&apos;s syntax, what the user gives: a settings file or a settings description (vez470 make SOURCE --output FILE). In capitals.</extracomment>
+        <translation>QUELLE</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>In the help&apos;s syntax, what the user gives: a port (--port P). In capitals.</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>FIELD=VALUE</source>
+        <extracomment>In the help&apos;s syntax, what the user gives to --set: the name of a field of a settings description and its value (--set FIELD=VALUE). In capitals, keep the = sign.</extracomment>
+        <translation>FELD=WERT</translation>
+    </message>
+    <message>
+        <source>LANG</source>
+        <extracomment>In the help&apos;s syntax, what the user gives: a language code (--language LANG). In capitals.</extracomment>
+        <translation>SPRACHE</translation>
+    </message>
+    <message>
+        <source>FILE OFFSET</source>
+        <translation>DATEI-OFFSET</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A command inside a sentence that holds quotation marks itself (--port &quot;Com 1&quot;): the quotation marks of the language around it, other than the &quot; that the command keeps.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>SETTINGS</source>
+        <extracomment>In the help&apos;s syntax, what the user gives: line settings (--line SETTINGS, such as 9600,n,8,1). In capitals.</extracomment>
+        <translation>PARAMETER</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>BEFEHL</translation>
     </message>
     <message>
         <source>Tell for each port what find tells, what the display
@@ -576,26 +667,6 @@ in die Datei, die %1 nennt.</translation>
         <translation>bei %1 keine Antwort</translation>
     </message>
     <message>
-        <source>at %1 1 byte, fewer than the %2 of a settings record</source>
-        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: one byte where a settings record has %2 (127).</extracomment>
-        <translation>bei %1 1 Byte, weniger als die %2 eines Einstellungsdatensatzes</translation>
-    </message>
-    <message>
-        <source>at %1 %2 bytes, fewer than the %3 of a settings record</source>
-        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes where a settings record has %3 (127).</extracomment>
-        <translation>bei %1 %2 Bytes, weniger als die %3 eines Einstellungsdatensatzes</translation>
-    </message>
-    <message>
-        <source>at %1 1 byte that are no settings record</source>
-        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: one byte that is no settings record.</extracomment>
-        <translation>bei %1 1 Byte, das kein Einstellungsdatensatz ist</translation>
-    </message>
-    <message>
-        <source>at %1 %2 bytes that are no settings record</source>
-        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes that are no settings record.</extracomment>
-        <translation>bei %1 %2 Bytes, die kein Einstellungsdatensatz sind</translation>
-    </message>
-    <message>
         <source>at %1 bytes without end, as no display sends them</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: bytes that kept coming.</extracomment>
         <translation>bei %1 Bytes ohne Ende, wie sie kein Display sendet</translation>
@@ -659,6 +730,22 @@ in die Datei, die %1 nennt.</translation>
         <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1), %2 the bytes received so far of the %3 of a settings record.</extracomment>
         <translation>%1: Antwort kommt an (%2 von %3 Bytes)</translation>
     </message>
+    <message numerus="yes">
+        <source>at %1 %n byte(s), fewer than the %2 of a settings record</source>
+        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %n bytes where a settings record has %2 (127).</extracomment>
+        <translation>
+            <numerusform>bei %1 %n Byte, weniger als die %2 eines Einstellungsdatensatzes</numerusform>
+            <numerusform>bei %1 %n Bytes, weniger als die %2 eines Einstellungsdatensatzes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>at %1 %n byte(s) that are no settings record</source>
+        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %n bytes that are no settings record.</extracomment>
+        <translation>
+            <numerusform>bei %1 %n Byte, das kein Einstellungsdatensatz ist</numerusform>
+            <numerusform>bei %1 %n Bytes, die kein Einstellungsdatensatz sind</numerusform>
+        </translation>
+    </message>
     <message>
         <source>at %1 a settings record, but not again when asked a second time</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: a settings record, but the same request sent again at once did not bring it again as promptly, as a display would.</extracomment>
@@ -683,41 +770,39 @@ in die Datei, die %1 nennt.</translation>
         <translation>Auch ein Gerät dort, das kein Display ist (ein Bondrucker, ein Scanner, ein Modem), erhält sie. Diese Ports durchsuchen? %1</translation>
     </message>
     <message>
-        <source>No display found on %1. Check that the display is connected and switched on.</source>
-        <extracomment>%1 is a number of ports (&quot;3 ports&quot;).</extracomment>
-        <translation>Kein Display an %1 gefunden. Prüfen Sie, ob das Display angeschlossen und eingeschaltet ist.</translation>
-    </message>
-    <message>
-        <source>1 display</source>
-        <translation>1 Display</translation>
-    </message>
-    <message>
-        <source>%1 displays</source>
-        <translation>%1 Displays</translation>
-    </message>
-    <message>
-        <source>Found %1 on %2:</source>
-        <extracomment>%1 is a number of displays (&quot;2 displays&quot;), %2 a number of ports (&quot;3 ports&quot;). The displays follow, one a line.</extracomment>
-        <translation>%1 an %2 gefunden:</translation>
-    </message>
-    <message>
         <source>Talk to it with its port and line settings, for example: %1</source>
         <extracomment>%1 is a command such as &quot;vez470 read-back --port /dev/ttyUSB0 --line 19200,n,8,1&quot;.</extracomment>
-        <translation>Sprechen Sie es mit seinem Port und seinen Leitungseinstellungen an, zum Beispiel: %1</translation>
+        <translation>Für Befehle an ein Display geben Sie dessen Port und Verbindungsparameter an, zum Beispiel: %1</translation>
     </message>
     <message>
         <source>%1: %2 tries every serial port the system lists, and a device there that is no display may take the read request amiss, so it asks first; here is no terminal to ask on. Add %3 to try them all, or name the ports with %4.</source>
         <extracomment>%1 is the program, %2, %3 and %4 the options --all, --yes and --port.</extracomment>
-        <translation>%1: %2 durchsucht alle seriellen Schnittstellen, die das System auflistet, und ein Gerät dort, das kein Display ist, könnte die Leseanfrage falsch auffassen; darum fragt es vorher nach, doch hier gibt es kein Terminal für die Rückfrage. Geben Sie %3 an, um alle zu durchsuchen, oder nennen Sie die Ports mit %4.</translation>
+        <translation>%1: %2 durchsucht alle seriellen Ports, die das System auflistet, und ein Gerät dort, das kein Display ist, könnte die Leseanfrage falsch auffassen; darum fragt es vorher nach, doch hier gibt es kein Terminal für die Rückfrage. Geben Sie %3 an, um alle zu durchsuchen, oder nennen Sie die Ports mit %4.</translation>
     </message>
     <message>
         <source>The system lists no serial port: nothing to try. Plug the USB serial adapter in, or name the port with %1.</source>
         <extracomment>%1 is the option --port.</extracomment>
-        <translation>Das System listet keine serielle Schnittstelle auf: nichts zu durchsuchen. Stecken Sie den USB-Seriell-Adapter ein oder nennen Sie den Port mit %1.</translation>
+        <translation>Das System listet keinen seriellen Port auf: nichts zu durchsuchen. Stecken Sie den USB-Seriell-Adapter ein oder nennen Sie den Port mit %1.</translation>
     </message>
     <message>
         <source>Nothing was sent.</source>
         <translation>Es wurde nichts gesendet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No display found on %n port(s). Check that the display is connected and switched on.</source>
+        <extracomment>%n is the number of ports tried.</extracomment>
+        <translation>
+            <numerusform>Kein Display an %n Port gefunden. Prüfen Sie, ob das Display angeschlossen und eingeschaltet ist.</numerusform>
+            <numerusform>Kein Display an %n Ports gefunden. Prüfen Sie, ob das Display angeschlossen und eingeschaltet ist.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n display(s) on %1:</source>
+        <extracomment>%n is the number of displays found, %1 the number of ports tried (&quot;3 ports&quot;). The displays follow, one a line.</extracomment>
+        <translation>
+            <numerusform>%n Display an %1 gefunden:</numerusform>
+            <numerusform>%n Displays an %1 gefunden:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -756,17 +841,17 @@ in die Datei, die %1 nennt.</translation>
     <message>
         <source>Download O.K ! Please restart !</source>
         <extracomment>The display took the new settings and must be restarted to use them. The tool&apos;s long-standing terse wording, as customers know it: keep it as short.</extracomment>
-        <translation>Übertragung OK! Bitte neu starten!</translation>
+        <translation>Übertragung OK! Bitte das Display neu starten!</translation>
     </message>
     <message>
         <source>IRC check error ! Please retry again !</source>
         <extracomment>The display answered the download&apos;s request wrongly (IRC: the check of its answer), so nothing was sent. The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation>IRC-Prüffehler! Bitte wiederholen!</translation>
+        <translation>IRC-Prüffehler! Bitte erneut versuchen!</translation>
     </message>
     <message>
         <source>Download Fail ! Please retry again !</source>
         <extracomment>The display did not answer the download. The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation>Übertragung fehlgeschlagen! Bitte wiederholen!</translation>
+        <translation>Das Display antwortet nicht! Übertragung bitte wiederholen!</translation>
     </message>
     <message>
         <source>Upload O.K!</source>
@@ -776,12 +861,12 @@ in die Datei, die %1 nennt.</translation>
     <message>
         <source>%1 can&apos;t be open !!</source>
         <extracomment>The display did not answer the read-back; %1 is the port as the user chose it (Com 1). The tool&apos;s long-standing terse wording: it says &quot;open&quot; where no answer came.</extracomment>
-        <translation>Display an %1 antwortet nicht!!</translation>
+        <translation>Das Display an %1 antwortet nicht!</translation>
     </message>
     <message>
         <source>Receive Check bit Error !!</source>
         <extracomment>The display&apos;s answer to the read-back was short or wrong. The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation>Empfangsprüfung fehlgeschlagen!!</translation>
+        <translation>Empfangsprüfung fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
@@ -904,32 +989,37 @@ in die Datei, die %1 nennt.</translation>
         <translation>FEHLER</translation>
     </message>
     <message>
-        <source>1 port</source>
-        <translation>1 Port</translation>
-    </message>
-    <message>
-        <source>%1 ports</source>
-        <translation>%1 Ports</translation>
-    </message>
-    <message>
         <source>waiting to start</source>
         <extracomment>A port&apos;s live line before its work begins.</extracomment>
         <translation>wartet auf Start</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n port(s)</source>
+        <translation>
+            <numerusform>%n Port</numerusform>
+            <numerusform>%n Ports</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Summary: %1 of %n port(s) succeeded.</source>
+        <extracomment>%n is the number of ports, %1 how many of them succeeded.</extracomment>
+        <translation>
+            <numerusform>Zusammenfassung: %1 von %n Port erfolgreich.</numerusform>
+            <numerusform>Zusammenfassung: %1 von %n Ports erfolgreich.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Summary: %1 of %n port(s) succeeded, %2 failed:</source>
+        <extracomment>%n is the number of ports, %1 how many of them succeeded, %2 how many failed. The ports that failed follow.</extracomment>
+        <translation>
+            <numerusform>Zusammenfassung: %1 von %n Port erfolgreich, %2 fehlgeschlagen:</numerusform>
+            <numerusform>Zusammenfassung: %1 von %n Ports erfolgreich, %2 fehlgeschlagen:</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 more: %2 done, %3 running</source>
         <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 are at work.</extracomment>
         <translation>%1 weitere: %2 fertig, %3 laufend</translation>
-    </message>
-    <message>
-        <source>Summary: %1 of %2 succeeded.</source>
-        <extracomment>%1 is a number, %2 a number of ports (&quot;3 ports&quot;).</extracomment>
-        <translation>Zusammenfassung: %1 von %2 erfolgreich.</translation>
-    </message>
-    <message>
-        <source>Summary: %1 of %2 succeeded, %3 failed:</source>
-        <extracomment>%1 and %3 are numbers, %2 a number of ports (&quot;3 ports&quot;). The ports that failed follow.</extracomment>
-        <translation>Zusammenfassung: %1 von %2 erfolgreich, %3 fehlgeschlagen:</translation>
     </message>
     <message>
         <source>finding the line rate: %1</source>
@@ -947,12 +1037,12 @@ in die Datei, die %1 nennt.</translation>
     <message>
         <source>Check the port given with %1: &quot;%2&quot; lists the serial ports there are, or give the COM port of your USB serial adapter, such as %3 (%4).</source>
         <extracomment>%1 is the option --port, %2 the command &quot;vez470 ports&quot;, %3 a COM port such as COM3, %4 where Windows shows it.</extracomment>
-        <translation>Prüfen Sie den mit %1 angegebenen Port: "%2" listet die vorhandenen seriellen Schnittstellen auf, oder geben Sie den COM-Port Ihres USB-Seriell-Adapters an, etwa %3 (%4).</translation>
+        <translation>Prüfen Sie den mit %1 angegebenen Port: "%2" listet die vorhandenen seriellen Ports auf; oder geben Sie den COM-Port Ihres USB-Seriell-Adapters an, etwa %3 (%4).</translation>
     </message>
     <message>
         <source>Check the port given with %1: &quot;%2&quot; lists the serial ports there are, or give the device name of your USB serial adapter, such as %3.</source>
         <extracomment>%1 is the option --port, %2 the command &quot;vez470 ports&quot;, %3 a device such as /dev/ttyUSB0.</extracomment>
-        <translation>Prüfen Sie den mit %1 angegebenen Port: "%2" listet die vorhandenen seriellen Schnittstellen auf, oder geben Sie den Gerätenamen Ihres USB-Seriell-Adapters an, etwa %3.</translation>
+        <translation>Prüfen Sie den mit %1 angegebenen Port: "%2" listet die vorhandenen seriellen Ports auf; oder geben Sie den Gerätenamen Ihres USB-Seriell-Adapters an, etwa %3.</translation>
     </message>
     <message>
         <source>Check the port chosen in the Com Port Select box, or type the COM port of your USB serial adapter there, such as %1 (%2).</source>
@@ -976,17 +1066,17 @@ in die Datei, die %1 nennt.</translation>
     <message>
         <source>Serial ports there are now: %1.</source>
         <extracomment>%1 lists the devices, separated by commas.</extracomment>
-        <translation>Derzeit vorhandene serielle Schnittstellen: %1.</translation>
+        <translation>Derzeit vorhandene serielle Ports: %1.</translation>
     </message>
     <message>
         <source>The serial port %1 is held by %2 (process %3), which probes USB serial adapters for modems.</source>
         <extracomment>%2 is ModemManager, %3 its process id.</extracomment>
-        <translation>Die serielle Schnittstelle %1 ist von %2 (Prozess %3) belegt, das USB-Seriell-Adapter auf Modems prüft.</translation>
+        <translation>Der serielle Port %1 ist von %2 (Prozess %3) belegt, das USB-Seriell-Adapter auf Modems prüft.</translation>
     </message>
     <message>
         <source>The serial port %1 is in use, most likely by %2, which is running and probes USB serial adapters for modems for some seconds after they are plugged in.</source>
         <extracomment>%2 is ModemManager.</extracomment>
-        <translation>Die serielle Schnittstelle %1 ist belegt, wahrscheinlich von %2, das läuft und USB-Seriell-Adapter nach dem Einstecken einige Sekunden lang auf Modems prüft.</translation>
+        <translation>Der serielle Port %1 ist belegt, wahrscheinlich von %2, das läuft und USB-Seriell-Adapter nach dem Einstecken einige Sekunden lang auf Modems prüft.</translation>
     </message>
     <message>
         <source>The USB serial adapter %1 is not there: it seems to be unplugged. Plug it in, or give another port with %2 (&quot;%3&quot; lists them).</source>
@@ -1006,37 +1096,37 @@ in die Datei, die %1 nennt.</translation>
     <message>
         <source>The serial port %1 cannot be used from inside the %2 sandbox this program runs in. Allow it to use devices: run &quot;%3&quot;, then start the program again.</source>
         <extracomment>%2 is Flatpak, %3 a command to run.</extracomment>
-        <translation>Die serielle Schnittstelle %1 ist aus der %2-Sandbox, in der dieses Programm läuft, nicht nutzbar. Erlauben Sie ihm den Zugriff auf Geräte: Führen Sie "%3" aus und starten Sie das Programm dann neu.</translation>
+        <translation>Der serielle Port %1 ist aus der %2-Sandbox, in der dieses Programm läuft, nicht nutzbar. Erlauben Sie ihm den Zugriff auf Geräte: Führen Sie "%3" aus und starten Sie das Programm dann neu.</translation>
     </message>
     <message>
         <source>The serial port %1 cannot be used from inside the %2 sandbox this program runs in. Allow it to use USB serial adapters: run &quot;%3&quot;, then start the program again.</source>
         <extracomment>%2 is Snap, %3 a command to run.</extracomment>
-        <translation>Die serielle Schnittstelle %1 ist aus der %2-Sandbox, in der dieses Programm läuft, nicht nutzbar. Erlauben Sie ihm den Zugriff auf USB-Seriell-Adapter: Führen Sie "%3" aus und starten Sie das Programm dann neu.</translation>
+        <translation>Der serielle Port %1 ist aus der %2-Sandbox, in der dieses Programm läuft, nicht nutzbar. Erlauben Sie ihm den Zugriff auf USB-Seriell-Adapter: Führen Sie "%3" aus und starten Sie das Programm dann neu.</translation>
     </message>
     <message>
         <source>The serial port %1 is not there. This program runs in a container, which sees only the devices passed in to it: plug the adapter in, and start the container with &quot;%2&quot;.</source>
         <extracomment>%2 is an option of the container&apos;s start command, such as --device=/dev/ttyUSB0.</extracomment>
-        <translation>Die serielle Schnittstelle %1 ist nicht vorhanden. Dieses Programm läuft in einem Container, der nur die ihm übergebenen Geräte sieht: Stecken Sie den Adapter ein und starten Sie den Container mit "%2".</translation>
+        <translation>Der serielle Port %1 ist nicht vorhanden. Dieses Programm läuft in einem Container, der nur die ihm übergebenen Geräte sieht: Stecken Sie den Adapter ein und starten Sie den Container mit "%2".</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1: it belongs to the group %2 (%3), and your user %4 is not a member of it. Run &quot;%5&quot;, then log out and in again.</source>
         <extracomment>%2 is the device&apos;s group, %3 its access rights as ls shows them (crw-rw----), %4 the user&apos;s login name, %5 a command to run.</extracomment>
-        <translation>Sie dürfen die serielle Schnittstelle %1 nicht benutzen: Sie gehört der Gruppe %2 (%3), und Ihr Benutzer %4 ist nicht Mitglied dieser Gruppe. Führen Sie "%5" aus, melden Sie sich dann ab und wieder an.</translation>
+        <translation>Sie dürfen den seriellen Port %1 nicht benutzen: Er gehört der Gruppe %2 (%3), und Ihr Benutzer %4 ist nicht Mitglied dieser Gruppe. Führen Sie "%5" aus, melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1 yet: your user %2 was added to its group %3 after this login session began. Log out and in again (or restart the computer), then try again.</source>
         <extracomment>%2 is the user&apos;s login name, %3 the device&apos;s group.</extracomment>
-        <translation>Sie dürfen die serielle Schnittstelle %1 noch nicht benutzen: Ihr Benutzer %2 wurde erst nach Beginn dieser Sitzung zu ihrer Gruppe %3 hinzugefügt. Melden Sie sich ab und wieder an (oder starten Sie den Computer neu) und versuchen Sie es dann erneut.</translation>
+        <translation>Sie dürfen den seriellen Port %1 noch nicht benutzen: Ihr Benutzer %2 wurde erst nach Beginn dieser Sitzung zu seiner Gruppe %3 hinzugefügt. Melden Sie sich ab und wieder an (oder starten Sie den Computer neu) und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1: it belongs to %2:%3 (%4), which gives no group the right to use it. Ask the administrator for a udev rule such as %5 in %6, then plug the adapter in again.</source>
         <extracomment>%2:%3 are the device&apos;s owning user and group, %4 its access rights as ls shows them (crw-------), %5 a udev rule, %6 the folder of udev rules.</extracomment>
-        <translation>Sie dürfen die serielle Schnittstelle %1 nicht benutzen: Sie gehört %2:%3 (%4), womit keine Gruppe sie benutzen darf. Bitten Sie den Administrator um eine udev-Regel wie %5 in %6 und stecken Sie den Adapter dann neu ein.</translation>
+        <translation>Sie dürfen den seriellen Port %1 nicht benutzen: Er gehört %2:%3 (%4), womit keine Gruppe ihn benutzen darf. Bitten Sie den Administrator um eine udev-Regel wie %5 in %6 und stecken Sie den Adapter dann neu ein.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1, although your user %2 is a member of its group %3 (%4): something else refuses it, such as an access control list or a security module.</source>
         <extracomment>%2 is the user&apos;s login name, %3 the device&apos;s group, %4 its access rights as ls shows them (crw-rw----).</extracomment>
-        <translation>Sie dürfen die serielle Schnittstelle %1 nicht benutzen, obwohl Ihr Benutzer %2 Mitglied ihrer Gruppe %3 ist (%4): Etwas anderes verweigert den Zugriff, etwa eine Zugriffssteuerungsliste (ACL) oder ein Sicherheitsmodul.</translation>
+        <translation>Sie dürfen den seriellen Port %1 nicht benutzen, obwohl Ihr Benutzer %2 Mitglied seiner Gruppe %3 ist (%4): Etwas anderes verweigert den Zugriff, etwa eine Zugriffssteuerungsliste (ACL) oder ein Sicherheitsmodul.</translation>
     </message>
     <message>
         <source>Ask the computer&apos;s administrator for access to the port.</source>
@@ -1045,7 +1135,7 @@ in die Datei, die %1 nennt.</translation>
     <message>
         <source>The serial port %1 is in use by another program: %2 (process %3) holds it. Close that program and try again.</source>
         <extracomment>%2 is the name of the program, %3 its process id.</extracomment>
-        <translation>Die serielle Schnittstelle %1 wird von einem anderen Programm benutzt: %2 (Prozess %3) belegt sie. Beenden Sie dieses Programm und versuchen Sie es erneut.</translation>
+        <translation>Der serielle Port %1 wird von einem anderen Programm benutzt: %2 (Prozess %3) belegt ihn. Beenden Sie dieses Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>To make it leave this adapter alone, put the line %1 into %2, run &quot;%3&quot;, then plug the adapter in again.</source>
@@ -1059,31 +1149,31 @@ in die Datei, die %1 nennt.</translation>
     </message>
     <message>
         <source>No serial port is chosen.</source>
-        <translation>Keine serielle Schnittstelle gewählt.</translation>
+        <translation>Kein serieller Port gewählt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a serial port.</source>
         <extracomment>%1 is the port as the user gave it.</extracomment>
-        <translation>"%1" ist keine serielle Schnittstelle.</translation>
+        <translation>"%1" ist kein serieller Port.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a serial port. Choose %2 to %3 in the Com Port Select box, or type the COM port of your USB serial adapter there, such as %4 (%5).</source>
         <extracomment>%1 is the port as the user typed it; %2 and %3 are entries of the window&apos;s port list (Com 1, Com 8); &quot;Com Port Select&quot; is the caption of that list. %4 is a COM port such as COM3, %5 where Windows shows it.</extracomment>
-        <translation>"%1" ist keine serielle Schnittstelle. Wählen Sie im Feld "COM-Port" %2 bis %3, oder tippen Sie dort den COM-Port Ihres USB-Seriell-Adapters ein, etwa %4 (%5).</translation>
+        <translation>"%1" ist kein serieller Port. Wählen Sie im Feld "COM-Port" %2 bis %3, oder tippen Sie dort den COM-Port Ihres USB-Seriell-Adapters ein, etwa %4 (%5).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a serial port. Choose %2 to %3 in the Com Port Select box, or type the device name of your USB serial adapter there, such as %4.</source>
         <extracomment>%1 is the port as the user typed it; %2 and %3 are entries of the window&apos;s port list (Com 1, Com 8); &quot;Com Port Select&quot; is the caption of that list. %4 is a device such as /dev/ttyUSB0.</extracomment>
-        <translation>"%1" ist keine serielle Schnittstelle. Wählen Sie im Feld "COM-Port" %2 bis %3, oder tippen Sie dort den Gerätenamen Ihres USB-Seriell-Adapters ein, etwa %4.</translation>
+        <translation>"%1" ist kein serieller Port. Wählen Sie im Feld "COM-Port" %2 bis %3, oder tippen Sie dort den Gerätenamen Ihres USB-Seriell-Adapters ein, etwa %4.</translation>
     </message>
     <message>
         <source>The line settings &quot;%1&quot; are not understood. Type the baud rate, parity, data bits and stop bits separated by commas, for example &quot;%2&quot;.</source>
         <extracomment>%1 is the line settings as the user typed them, %2 an example of them.</extracomment>
-        <translation>Die Leitungseinstellungen "%1" sind unverständlich. Geben Sie Baudrate, Parität, Datenbits und Stoppbits durch Kommas getrennt ein, zum Beispiel "%2".</translation>
+        <translation>Die Verbindungsparameter "%1" sind unverständlich. Geben Sie Baudrate, Parität, Datenbits und Stoppbits durch Kommas getrennt ein, zum Beispiel "%2".</translation>
     </message>
     <message>
         <source>The serial port %1 does not exist on this computer.</source>
-        <translation>Die serielle Schnittstelle %1 gibt es auf diesem Computer nicht.</translation>
+        <translation>Den seriellen Port %1 gibt es auf diesem Computer nicht.</translation>
     </message>
     <message>
         <source>If it is a USB adapter, it must be plugged in.</source>
@@ -1091,7 +1181,7 @@ in die Datei, die %1 nennt.</translation>
     </message>
     <message>
         <source>The serial port %1 is in use by another program. Close the other program, for example a terminal program, and try again.</source>
-        <translation>Die serielle Schnittstelle %1 wird von einem anderen Programm benutzt. Beenden Sie das andere Programm, zum Beispiel ein Terminalprogramm, und versuchen Sie es erneut.</translation>
+        <translation>Der serielle Port %1 wird von einem anderen Programm benutzt. Beenden Sie das andere Programm, zum Beispiel ein Terminalprogramm, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>%1 may also hold a USB serial adapter: stop it, or tell it to leave the adapter alone.</source>
@@ -1101,20 +1191,20 @@ in die Datei, die %1 nennt.</translation>
     <message>
         <source>You are not allowed to use the serial port %1. Your user must be a member of the %2 group: run &quot;%3&quot;, then log out and in again.</source>
         <extracomment>%2 is the group of serial devices (dialout), %3 a command to run.</extracomment>
-        <translation>Sie dürfen die serielle Schnittstelle %1 nicht benutzen. Ihr Benutzer muss Mitglied der Gruppe %2 sein: Führen Sie "%3" aus, melden Sie sich dann ab und wieder an.</translation>
+        <translation>Sie dürfen den seriellen Port %1 nicht benutzen. Ihr Benutzer muss Mitglied der Gruppe %2 sein: Führen Sie "%3" aus, melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
         <source>You are not allowed to use the serial port %1. Ask the computer&apos;s administrator for access to it.</source>
-        <translation>Sie dürfen die serielle Schnittstelle %1 nicht benutzen. Bitten Sie den Administrator des Computers um Zugriff darauf.</translation>
+        <translation>Sie dürfen den seriellen Port %1 nicht benutzen. Bitten Sie den Administrator des Computers um Zugriff darauf.</translation>
     </message>
     <message>
         <source>The serial port %1 does not accept the line settings &quot;%2&quot;. Choose settings that the port supports, such as &quot;%3&quot;.</source>
         <extracomment>%2 is the line settings as the user chose them, %3 an example of them.</extracomment>
-        <translation>Die serielle Schnittstelle %1 nimmt die Leitungseinstellungen "%2" nicht an. Wählen Sie Einstellungen, die sie unterstützt, etwa "%3".</translation>
+        <translation>Der serielle Port %1 nimmt die Verbindungsparameter "%2" nicht an. Wählen Sie Parameter, die er unterstützt, etwa "%3".</translation>
     </message>
     <message>
         <source>The serial port %1 could not be opened.</source>
-        <translation>Die serielle Schnittstelle %1 konnte nicht geöffnet werden.</translation>
+        <translation>Der serielle Port %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Check the port and the adapter, and try again.</source>
@@ -1122,11 +1212,11 @@ in die Datei, die %1 nennt.</translation>
     </message>
     <message>
         <source>The serial port %1 could not send within a second, so the transfer was stopped. Check the cable and that the display is switched on, then try again.</source>
-        <translation>Die serielle Schnittstelle %1 konnte nicht innerhalb einer Sekunde senden, daher wurde der Vorgang abgebrochen. Prüfen Sie das Kabel und ob das Display eingeschaltet ist, und versuchen Sie es dann erneut.</translation>
+        <translation>Der serielle Port %1 konnte nicht innerhalb einer Sekunde senden, daher wurde der Vorgang abgebrochen. Prüfen Sie das Kabel und ob das Display eingeschaltet ist, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>The connection on the serial port %1 was lost during the transfer. Check the cable, the USB adapter and the display&apos;s power, then try again.</source>
-        <translation>Die Verbindung über die serielle Schnittstelle %1 ging während des Vorgangs verloren. Prüfen Sie das Kabel, den USB-Adapter und die Stromversorgung des Displays und versuchen Sie es dann erneut.</translation>
+        <translation>Die Verbindung über den seriellen Port %1 ging während des Vorgangs verloren. Prüfen Sie das Kabel, den USB-Adapter und die Stromversorgung des Displays und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -1140,19 +1230,6 @@ in die Datei, die %1 nennt.</translation>
 <context>
     <name>PortRun</name>
     <message>
-        <source>1 byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 Bytes</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; also tries the display&apos;s other line rate.</source>
-        <extracomment>After a message that the display did not answer: %1 is a command such as &quot;vez470 find --port /dev/ttyUSB0&quot;.</extracomment>
-        <translation>"%1" probiert auch die andere Baudrate des Displays aus.</translation>
-    </message>
-    <message>
         <source>The read-back to verify it failed: %1</source>
         <extracomment>After the download&apos;s message: %1 is why the read-back failed.</extracomment>
         <translation>Das Zurücklesen zur Prüfung ist fehlgeschlagen: %1</translation>
@@ -1161,11 +1238,6 @@ in die Datei, die %1 nennt.</translation>
         <source>The display holds the file&apos;s %1 bytes exactly.</source>
         <extracomment>After the window&apos;s message for a read-back: %1 is the number of bytes, 126.</extracomment>
         <translation>Das Display enthält genau die %1 Bytes der Datei.</translation>
-    </message>
-    <message>
-        <source>The display differs from the file in %1.</source>
-        <extracomment>After the window&apos;s message for a read-back: %1 is a number of bytes (&quot;3 bytes&quot;).</extracomment>
-        <translation>Das Display weicht in %1 von der Datei ab.</translation>
     </message>
     <message>
         <source>%1 The display holds the file&apos;s %2 bytes already; nothing was sent.</source>
@@ -1181,6 +1253,19 @@ in die Datei, die %1 nennt.</translation>
         <source>Changed: %1.</source>
         <extracomment>At the end of apply&apos;s message: %1 is the names of the settings description&apos;s fields that apply changed, such as character-type.</extracomment>
         <translation>Geändert: %1.</translation>
+    </message>
+    <message>
+        <source>%1 also tries the display&apos;s other line rate.</source>
+        <extracomment>After a message that the display did not answer: %1 is a command in quotation marks, such as &quot;vez470 find --port /dev/ttyUSB0&quot;.</extracomment>
+        <translation>%1 probiert auch die andere Baudrate des Displays aus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The display differs from the file in %n byte(s).</source>
+        <extracomment>After the window&apos;s message for a read-back: %n is the number of bytes that differ.</extracomment>
+        <translation>
+            <numerusform>Das Display weicht in %n Byte von der Datei ab.</numerusform>
+            <numerusform>Das Display weicht in %n Bytes von der Datei ab.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The settings that the display holds could not be kept in %1 (%2), so nothing was sent.</source>
@@ -1228,10 +1313,6 @@ in die Datei, die %1 nennt.</translation>
         <translation>[nicht dargestellt: %1]</translation>
     </message>
     <message>
-        <source>&lt;&lt; or &gt;&gt;</source>
-        <translation>&lt;&lt; oder &gt;&gt;</translation>
-    </message>
-    <message>
         <source>type its code, then press %1</source>
         <translation>geben Sie seinen Code ein und drücken Sie dann %1</translation>
     </message>
@@ -1242,6 +1323,11 @@ in die Datei, die %1 nennt.</translation>
     <message>
         <source>%1 is not stored yet: %2</source>
         <translation>%1 ist noch nicht übernommen: %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>%1 and %2 are the buttons &lt;&lt; and &gt;&gt;, or their names for a screen reader.</extracomment>
+        <translation>%1 oder %2</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1634,43 @@ Options:
   -v, --version      Print the version and exit.
   --language LANG    Speak LANG (de, en, es or fr) instead of the language
                      of the desktop.
+
+The window needs a desktop session (DISPLAY or WAYLAND_DISPLAY set); Qt&apos;s own
+options, such as -platform and -style, are taken too. To set up many displays
+from a script, without the window, use vez470.
+</source>
+        <translation>Aufruf: vez470-setup [Optionen]
+Öffnet das Fenster des Einrichtungsprogramms für das Kundendisplay VEZ-470:
+Zeichensatz, Befehlsmodus, Baudrate und Passthru-Modus wählen, die zwei
+Begrüßungstexte und bis zu neun benutzerdefinierte Zeichen bearbeiten, sie
+über einen seriellen Port ins Display übertragen, zurücklesen oder in
+.vfd-Einstellungsdateien aufbewahren.
+
+Optionen:
+  -h, --help         Diese Hilfe anzeigen und beenden.
+  -v, --version      Die Version anzeigen und beenden.
+  --language SPRACHE Sprache SPRACHE (de, en, es oder fr) statt der Sprache
+                     des Desktops verwenden.
+
+Das Fenster braucht eine Desktop-Sitzung (DISPLAY oder WAYLAND_DISPLAY
+gesetzt); die Optionen von Qt wie -platform und -style gelten ebenfalls.
+Um viele Displays per Skript ohne das Fenster einzurichten, verwenden Sie
+vez470.
+</translation>
+    </message>
+    <message>
+        <source>Usage: vez470-setup [options]
+Opens the window of the setup tool for the VEZ-470 customer display: choose
+its character set, command mode, baud rate and passthru mode, edit its two
+welcome messages and up to nine user-defined characters, download them into
+the display over a serial port, read them back, or keep them in .vfd
+settings files.
+
+Options:
+  -h, --help         Print this help and exit.
+  -v, --version      Print the version and exit.
+  --language LANG    Speak LANG (de, en, es or fr) instead of the language
+                     of the desktop.
   --trace FILE       Write every byte sent to and received from the display,
                      with its time, into FILE (JSON lines), to send with a
                      request for help.
@@ -1649,6 +1772,20 @@ verwenden Sie vez470.
         <source>on</source>
         <translation>an</translation>
     </message>
+    <message>
+        <source>Now on user-defined character %1 of %2</source>
+        <extracomment>Said after &quot;&lt;&lt;&quot; or &quot;&gt;&gt;&quot; by a screen reader: %1 is the slot now shown (1 to 9), %2 is 9.</extracomment>
+        <translation>Angezeigt: benutzerdefiniertes Zeichen %1 von %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A button&apos;s name inside a sentence, in the language&apos;s quotation marks.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Dots of the character</source>
+        <translation>Punkte des Zeichens</translation>
+    </message>
 </context>
 <context>
     <name>vez::DisplayPreview</name>
@@ -1689,7 +1826,7 @@ verwenden Sie vez470.
     </message>
     <message>
         <source>The system lists no serial port. Plug the USB serial adapter in, or type the device into Com Port Select.</source>
-        <translation>Das System listet keine serielle Schnittstelle auf. Stecken Sie den USB-Seriell-Adapter ein oder tippen Sie das Gerät im Feld "COM-Port" ein.</translation>
+        <translation>Das System listet keinen seriellen Port auf. Stecken Sie den USB-Seriell-Adapter ein oder tippen Sie das Gerät im Feld "COM-Port" ein.</translation>
     </message>
     <message>
         <source>Tick the ports to search and press Search.</source>
@@ -1716,24 +1853,8 @@ verwenden Sie vez470.
         <translation>Kein Port angekreuzt: Kreuzen Sie die zu durchsuchenden Ports an.</translation>
     </message>
     <message>
-        <source>Searching 1 port…</source>
-        <translation>Durchsuche 1 Port…</translation>
-    </message>
-    <message>
-        <source>Searching %1 ports…</source>
-        <translation>Durchsuche %1 Ports…</translation>
-    </message>
-    <message>
         <source>No display answered. Check that it is connected and switched on, and tick the port it is on.</source>
-        <translation>Kein Display hat geantwortet. Prüfen Sie, ob es angeschlossen und eingeschaltet ist, und kreuzen Sie den Port an, an dem es hängt.</translation>
-    </message>
-    <message>
-        <source>Found 1 display</source>
-        <translation>1 Display gefunden</translation>
-    </message>
-    <message>
-        <source>Found %1 displays</source>
-        <translation>%1 Displays gefunden</translation>
+        <translation>Kein Display hat geantwortet. Prüfen Sie, ob es angeschlossen und eingeschaltet ist, und kreuzen Sie den Port an, an dem es angeschlossen ist.</translation>
     </message>
     <message>
         <source>Found at %1: &quot;%2&quot;</source>
@@ -1757,7 +1878,21 @@ verwenden Sie vez470.
     <message>
         <source>%1: %2. Choose one and press Use to take its port and line settings.</source>
         <extracomment>%1 &quot;Found 2 displays&quot;, %2 the ports with their line settings</extracomment>
-        <translation>%1: %2. Wählen Sie eines und klicken Sie auf "Übernehmen", um seinen Port und seine Leitungseinstellungen zu übernehmen.</translation>
+        <translation>%1: %2. Wählen Sie eines aus und klicken Sie auf "Übernehmen", um Port und Verbindungsparameter zu übernehmen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching %n port(s)…</source>
+        <translation>
+            <numerusform>Suche an %n Port…</numerusform>
+            <numerusform>Suche an %n Ports…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n display(s)</source>
+        <translation>
+            <numerusform>%n Display gefunden</numerusform>
+            <numerusform>%n Displays gefunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1776,7 +1911,7 @@ verwenden Sie vez470.
     </message>
     <message>
         <source>Interface Setting</source>
-        <translation>Schnittstelle</translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>Com Port Select :</source>
@@ -1788,7 +1923,7 @@ verwenden Sie vez470.
     </message>
     <message>
         <source>Get Setting From VFD</source>
-        <translation>Vom Display lesen</translation>
+        <translation>Vom Display zurücklesen</translation>
     </message>
     <message>
         <source>Load</source>
@@ -1841,11 +1976,11 @@ verwenden Sie vez470.
     </message>
     <message>
         <source>Hex Value Error !!</source>
-        <translation>Ungültiger Hexwert!!</translation>
+        <translation>Ungültiger Hexwert!</translation>
     </message>
     <message>
         <source>Error !! Range is 0x20~0x7E !!</source>
-        <translation>Fehler!! Bereich ist 0x20~0x7E!!</translation>
+        <translation>Fehler! Erlaubt ist 0x20~0x7E!</translation>
     </message>
     <message>
         <source>User Defined Character %1</source>

@@ -4,21 +4,6 @@
 <context>
     <name>Apply</name>
     <message>
-        <source>Unchanged: %1 (%2).</source>
-        <extracomment>After apply: %1 is a number of ports (&quot;2 ports&quot;), %2 the ports.</extracomment>
-        <translation>Sin cambios: %1 (%2).</translation>
-    </message>
-    <message>
-        <source>Changed: %1 (%2).</source>
-        <extracomment>After apply: %1 is a number of ports (&quot;1 port&quot;), %2 the ports.</extracomment>
-        <translation>Con cambios: %1 (%2).</translation>
-    </message>
-    <message>
-        <source>Would change: %1 (%2).</source>
-        <extracomment>After apply --check: %1 is a number of ports (&quot;1 port&quot;), %2 the ports.</extracomment>
-        <translation>Por cambiar: %1 (%2).</translation>
-    </message>
-    <message>
         <source>What %1 would change on %2 (before -&gt; after):</source>
         <extracomment>Above the fields that apply --check found: %1 is the command apply, %2 the port.</extracomment>
         <translation>Lo que %1 cambiaría en %2 (antes -&gt; después):</translation>
@@ -36,6 +21,54 @@
     <message>
         <source>Wrote the settings to %1.</source>
         <translation>Configuración escrita en %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unchanged: %n port(s) (%1).</source>
+        <extracomment>After apply: %n is the number of ports, %1 the ports.</extracomment>
+        <translation>
+            <numerusform>Sin cambios: %n puerto (%1).</numerusform>
+            <numerusform>Sin cambios: %n puertos (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changed: %n port(s) (%1).</source>
+        <extracomment>After apply: %n is the number of ports, %1 the ports.</extracomment>
+        <translation>
+            <numerusform>Con cambios: %n puerto (%1).</numerusform>
+            <numerusform>Con cambios: %n puertos (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Would change: %n port(s) (%1).</source>
+        <extracomment>After apply --check: %n is the number of ports, %1 the ports.</extracomment>
+        <translation>
+            <numerusform>Por cambiar: %n puerto (%1).</numerusform>
+            <numerusform>Por cambiar: %n puertos (%1).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CharacterSlot</name>
+    <message>
+        <source>Row %1: no dot on.</source>
+        <extracomment>A row of a user-defined character&apos;s dots, for a screen reader; %1 is the row.</extracomment>
+        <translation>Fila %1: ningún punto encendido.</translation>
+    </message>
+    <message>
+        <source>Row %1: all dots on.</source>
+        <translation>Fila %1: todos los puntos encendidos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1: dot(s) %2 on.</source>
+        <extracomment>%1 is the row, %2 the dots of the row that are on, counted from the left (&quot;1, 5&quot;).</extracomment>
+        <translation>
+            <numerusform>Fila %1: punto %2 encendido.</numerusform>
+            <numerusform>Fila %1: puntos %2 encendidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No dot is on.</source>
+        <translation>Ningún punto está encendido.</translation>
     </message>
 </context>
 <context>
@@ -134,9 +167,9 @@ terminal (%4: without asking).</source>
         <translation>Buscar el visor: enviar la petición de lectura, que no
 cambia nada en un visor, a %1 y luego a
 %2, e indicar para cada puerto si respondió
-un visor y con qué parámetros de línea. %3 prueba
-todos los puertos que lista el sistema, tras preguntar
-en el terminal (%4: sin preguntar).</translation>
+un visor y con qué parámetros de comunicación. %3
+prueba todos los puertos que lista el sistema, tras
+preguntar en el terminal (%4: sin preguntar).</translation>
     </message>
     <message>
         <source>Several %1 options run their ports at the same time, each on its own.</source>
@@ -210,10 +243,10 @@ bytes hex</translation>
 sets one field over the source: the text of a list entry, message or hex
 field, JSON for a user-defined character and for %3.</source>
         <extracomment>%1 is the command &quot;vez470 show FILE.vfd --json&quot;, %2 the option &quot;--set FIELD=VALUE&quot;, %3 the description&apos;s field &quot;reserved&quot;. Lines of at most 80 characters.</extracomment>
-        <translation>&quot;%1&quot; muestra la descripción de un archivo.
+        <translation>"%1" muestra la descripción de un archivo.
 %2 fija un campo sobre el origen: el texto de una entrada de
-lista, de un mensaje o de un campo hex, JSON para un carácter definido por el
-usuario y para %3.</translation>
+lista, de un mensaje o de un campo hex, JSON para un carácter
+personalizado y para %3.</translation>
     </message>
     <message>
         <source>every port succeeded (and matched the file, when compared)</source>
@@ -228,6 +261,13 @@ a display that does not end holding the settings, or would change with
         <translation>al menos un puerto falló o su visor difiere del archivo (%1: un visor
 que no acaba conteniendo la configuración, o que cambiaría con %2;
 %3: %4 si se encontró un visor, %5 si no se encontró ninguno)</translation>
+    </message>
+    <message>
+        <source>usage error: unknown command or option, a missing argument, bad line
+settings, or a port that is not a port</source>
+        <extracomment>An exit status; lines of at most 75 characters.</extracomment>
+        <translation>error de uso: comando u opción desconocidos, falta un argumento, parámetros
+de comunicación incorrectos o un puerto que no es un puerto</translation>
     </message>
     <message>
         <source>usage error: unknown command or option, a missing argument, bad line
@@ -363,6 +403,11 @@ configuración solo a los visores que contienen otra.</translation>
         <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
+        <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1).</source>
+        <extracomment>%1 is the line settings 9600,n,8,1.</extracomment>
+        <translation>Los parámetros de comunicación de la velocidad actual del visor: velocidad en baudios, paridad, bits de datos y bits de parada (por defecto, %1).</translation>
+    </message>
+    <message>
         <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1); or %2 to try the display&apos;s rates as %3 does and use the one it answers at.</source>
         <extracomment>%1 is the line settings 9600,n,8,1, %2 the word auto, %3 the command find.</extracomment>
         <translation>Los parámetros de línea de la velocidad actual del visor: velocidad en baudios, paridad, bits de datos y bits de parada (por defecto, %1); o %2 para probar las velocidades del visor como hace %3 y usar aquella a la que responde.</translation>
@@ -452,7 +497,50 @@ configuración solo a los visores que contienen otra.</translation>
     <message>
         <source>the line settings %1 are not understood: give the baud rate, parity, data bits and stop bits separated by commas, such as %2.</source>
         <extracomment>%1 is what the user gave, %2 an example of line settings, 9600,n,8,1.</extracomment>
-        <translation>no se entienden los parámetros de línea %1: indique la velocidad en baudios, la paridad, los bits de datos y los bits de parada separados por comas, como %2.</translation>
+        <translation>no se entienden los parámetros de comunicación %1: indique la velocidad en baudios, la paridad, los bits de datos y los bits de parada separados por comas, como %2.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>In the help&apos;s syntax, what the user gives: a file (vez470 show FILE). In capitals.</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <extracomment>In the help&apos;s syntax, what the user gives: a settings file or a settings description (vez470 make SOURCE --output FILE). In capitals.</extracomment>
+        <translation>ORIGEN</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>In the help&apos;s syntax, what the user gives: a port (--port P). In capitals.</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>FIELD=VALUE</source>
+        <extracomment>In the help&apos;s syntax, what the user gives to --set: the name of a field of a settings description and its value (--set FIELD=VALUE). In capitals, keep the = sign.</extracomment>
+        <translation>CAMPO=VALOR</translation>
+    </message>
+    <message>
+        <source>LANG</source>
+        <extracomment>In the help&apos;s syntax, what the user gives: a language code (--language LANG). In capitals.</extracomment>
+        <translation>IDIOMA</translation>
+    </message>
+    <message>
+        <source>FILE OFFSET</source>
+        <translation>DESPLAZAMIENTO</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A command inside a sentence that holds quotation marks itself (--port &quot;Com 1&quot;): the quotation marks of the language around it, other than the &quot; that the command keeps.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>SETTINGS</source>
+        <extracomment>In the help&apos;s syntax, what the user gives: line settings (--line SETTINGS, such as 9600,n,8,1). In capitals.</extracomment>
+        <translation>PARÁMETROS</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>COMANDO</translation>
     </message>
     <message>
         <source>Tell for each port what find tells, what the display
@@ -574,26 +662,6 @@ grupos de puertos serie, ModemManager y brltty, y la
         <translation>a %1, sin respuesta</translation>
     </message>
     <message>
-        <source>at %1 1 byte, fewer than the %2 of a settings record</source>
-        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: one byte where a settings record has %2 (127).</extracomment>
-        <translation>a %1, 1 byte, menos que los %2 de un registro de configuración</translation>
-    </message>
-    <message>
-        <source>at %1 %2 bytes, fewer than the %3 of a settings record</source>
-        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes where a settings record has %3 (127).</extracomment>
-        <translation>a %1, %2 bytes, menos que los %3 de un registro de configuración</translation>
-    </message>
-    <message>
-        <source>at %1 1 byte that are no settings record</source>
-        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: one byte that is no settings record.</extracomment>
-        <translation>a %1, 1 byte que no es un registro de configuración</translation>
-    </message>
-    <message>
-        <source>at %1 %2 bytes that are no settings record</source>
-        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes that are no settings record.</extracomment>
-        <translation>a %1, %2 bytes que no son un registro de configuración</translation>
-    </message>
-    <message>
         <source>at %1 bytes without end, as no display sends them</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: bytes that kept coming.</extracomment>
         <translation>a %1, bytes sin fin, como ningún visor los envía</translation>
@@ -657,6 +725,22 @@ grupos de puertos serie, ModemManager y brltty, y la
         <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1), %2 the bytes received so far of the %3 of a settings record.</extracomment>
         <translation>%1: recibiendo la respuesta (%2 de %3 bytes)</translation>
     </message>
+    <message numerus="yes">
+        <source>at %1 %n byte(s), fewer than the %2 of a settings record</source>
+        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %n bytes where a settings record has %2 (127).</extracomment>
+        <translation>
+            <numerusform>a %1, %n byte, menos que los %2 de un registro de configuración</numerusform>
+            <numerusform>a %1, %n bytes, menos que los %2 de un registro de configuración</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>at %1 %n byte(s) that are no settings record</source>
+        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %n bytes that are no settings record.</extracomment>
+        <translation>
+            <numerusform>a %1, %n byte que no es un registro de configuración</numerusform>
+            <numerusform>a %1, %n bytes que no forman un registro de configuración</numerusform>
+        </translation>
+    </message>
     <message>
         <source>at %1 a settings record, but not again when asked a second time</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: a settings record, but the same request sent again at once did not bring it again as promptly, as a display would.</extracomment>
@@ -681,27 +765,9 @@ grupos de puertos serie, ModemManager y brltty, y la
         <translation>Un dispositivo que no sea un visor (una impresora de tickets, un escáner, un módem) también los recibe. ¿Probar estos puertos? %1</translation>
     </message>
     <message>
-        <source>No display found on %1. Check that the display is connected and switched on.</source>
-        <extracomment>%1 is a number of ports (&quot;3 ports&quot;).</extracomment>
-        <translation>No se encontró ningún visor en %1. Compruebe que el visor está conectado y encendido.</translation>
-    </message>
-    <message>
-        <source>1 display</source>
-        <translation>1 visor</translation>
-    </message>
-    <message>
-        <source>%1 displays</source>
-        <translation>%1 visores</translation>
-    </message>
-    <message>
-        <source>Found %1 on %2:</source>
-        <extracomment>%1 is a number of displays (&quot;2 displays&quot;), %2 a number of ports (&quot;3 ports&quot;). The displays follow, one a line.</extracomment>
-        <translation>Encontrado: %1 en %2:</translation>
-    </message>
-    <message>
         <source>Talk to it with its port and line settings, for example: %1</source>
         <extracomment>%1 is a command such as &quot;vez470 read-back --port /dev/ttyUSB0 --line 19200,n,8,1&quot;.</extracomment>
-        <translation>Para comunicarse con él, use su puerto y sus parámetros de línea, por ejemplo: %1</translation>
+        <translation>Para comunicarse con un visor, indique su puerto y sus parámetros de comunicación, por ejemplo: %1</translation>
     </message>
     <message>
         <source>%1: %2 tries every serial port the system lists, and a device there that is no display may take the read request amiss, so it asks first; here is no terminal to ask on. Add %3 to try them all, or name the ports with %4.</source>
@@ -716,6 +782,22 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>Nothing was sent.</source>
         <translation>No se envió nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No display found on %n port(s). Check that the display is connected and switched on.</source>
+        <extracomment>%n is the number of ports tried.</extracomment>
+        <translation>
+            <numerusform>No se encontró ningún visor en %n puerto. Compruebe que el visor está conectado y encendido.</numerusform>
+            <numerusform>No se encontró ningún visor en %n puertos. Compruebe que el visor está conectado y encendido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n display(s) on %1:</source>
+        <extracomment>%n is the number of displays found, %1 the number of ports tried (&quot;3 ports&quot;). The displays follow, one a line.</extracomment>
+        <translation>
+            <numerusform>%n visor encontrado en %1:</numerusform>
+            <numerusform>%n visores encontrados en %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -764,17 +846,17 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>Download Fail ! Please retry again !</source>
         <extracomment>The display did not answer the download. The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation>¡Fallo en la descarga! ¡Inténtelo de nuevo!</translation>
+        <translation>¡El visor no responde! Repita la descarga.</translation>
     </message>
     <message>
         <source>Upload O.K!</source>
         <extracomment>The settings were read back from the display (&quot;upload&quot;: from the display to the computer). The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation>¡Lectura correcta!</translation>
+        <translation>¡Relectura correcta!</translation>
     </message>
     <message>
         <source>%1 can&apos;t be open !!</source>
         <extracomment>The display did not answer the read-back; %1 is the port as the user chose it (Com 1). The tool&apos;s long-standing terse wording: it says &quot;open&quot; where no answer came.</extracomment>
-        <translation>¡No se puede abrir %1!</translation>
+        <translation>¡El visor en %1 no responde!</translation>
     </message>
     <message>
         <source>Receive Check bit Error !!</source>
@@ -902,32 +984,42 @@ grupos de puertos serie, ModemManager y brltty, y la
         <translation>FALLÓ</translation>
     </message>
     <message>
-        <source>1 port</source>
-        <translation>1 puerto</translation>
-    </message>
-    <message>
-        <source>%1 ports</source>
-        <translation>%1 puertos</translation>
-    </message>
-    <message>
         <source>waiting to start</source>
         <extracomment>A port&apos;s live line before its work begins.</extracomment>
         <translation>esperando para empezar</translation>
     </message>
     <message>
+        <source>%1 more: %2 done, %3 waiting</source>
+        <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 wait or run.</extracomment>
+        <translation>%1 más (terminados: %2, en espera: %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n port(s)</source>
+        <translation>
+            <numerusform>%n puerto</numerusform>
+            <numerusform>%n puertos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Summary: %1 of %n port(s) succeeded.</source>
+        <extracomment>%n is the number of ports, %1 how many of them succeeded.</extracomment>
+        <translation>
+            <numerusform>Resumen: %1 de %n puerto con éxito.</numerusform>
+            <numerusform>Resumen: %1 de %n puertos con éxito.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Summary: %1 of %n port(s) succeeded, %2 failed:</source>
+        <extracomment>%n is the number of ports, %1 how many of them succeeded, %2 how many failed. The ports that failed follow.</extracomment>
+        <translation>
+            <numerusform>Resumen: %1 de %n puerto con éxito, %2 con error:</numerusform>
+            <numerusform>Resumen: %1 de %n puertos con éxito, %2 con error:</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 more: %2 done, %3 running</source>
         <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 are at work.</extracomment>
         <translation>%1 más: %2 terminados, %3 en curso</translation>
-    </message>
-    <message>
-        <source>Summary: %1 of %2 succeeded.</source>
-        <extracomment>%1 is a number, %2 a number of ports (&quot;3 ports&quot;).</extracomment>
-        <translation>Resumen: %1 de %2 con éxito.</translation>
-    </message>
-    <message>
-        <source>Summary: %1 of %2 succeeded, %3 failed:</source>
-        <extracomment>%1 and %3 are numbers, %2 a number of ports (&quot;3 ports&quot;). The ports that failed follow.</extracomment>
-        <translation>Resumen: %1 de %2 con éxito, %3 con error:</translation>
     </message>
     <message>
         <source>finding the line rate: %1</source>
@@ -1077,7 +1169,7 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>The line settings &quot;%1&quot; are not understood. Type the baud rate, parity, data bits and stop bits separated by commas, for example &quot;%2&quot;.</source>
         <extracomment>%1 is the line settings as the user typed them, %2 an example of them.</extracomment>
-        <translation>No se entienden los parámetros de línea &quot;%1&quot;. Escriba la velocidad en baudios, la paridad, los bits de datos y los bits de parada separados por comas, por ejemplo &quot;%2&quot;.</translation>
+        <translation>No se entienden los parámetros de comunicación "%1". Escriba la velocidad en baudios, la paridad, los bits de datos y los bits de parada separados por comas, por ejemplo "%2".</translation>
     </message>
     <message>
         <source>The serial port %1 does not exist on this computer.</source>
@@ -1108,7 +1200,7 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>The serial port %1 does not accept the line settings &quot;%2&quot;. Choose settings that the port supports, such as &quot;%3&quot;.</source>
         <extracomment>%2 is the line settings as the user chose them, %3 an example of them.</extracomment>
-        <translation>El puerto serie %1 no acepta los parámetros de línea &quot;%2&quot;. Elija unos parámetros que admita el puerto, como &quot;%3&quot;.</translation>
+        <translation>El puerto serie %1 no acepta los parámetros de comunicación "%2". Elija unos parámetros que admita el puerto, como "%3".</translation>
     </message>
     <message>
         <source>The serial port %1 could not be opened.</source>
@@ -1132,24 +1224,11 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>Device Manager lists it under Ports (COM &amp; LPT)</source>
         <extracomment>Where Windows shows a USB serial adapter&apos;s COM port. &quot;Device Manager&quot; and &quot;Ports (COM &amp; LPT)&quot; are Windows&apos;s own names: use the names that Windows shows in this language.</extracomment>
-        <translation>El Administrador de dispositivos lo muestra en Puertos (COM y LPT)</translation>
+        <translation>el Administrador de dispositivos lo muestra en Puertos (COM y LPT)</translation>
     </message>
 </context>
 <context>
     <name>PortRun</name>
-    <message>
-        <source>1 byte</source>
-        <translation>1 byte</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; also tries the display&apos;s other line rate.</source>
-        <extracomment>After a message that the display did not answer: %1 is a command such as &quot;vez470 find --port /dev/ttyUSB0&quot;.</extracomment>
-        <translation>&quot;%1&quot; también prueba la otra velocidad de línea del visor.</translation>
-    </message>
     <message>
         <source>The read-back to verify it failed: %1</source>
         <extracomment>After the download&apos;s message: %1 is why the read-back failed.</extracomment>
@@ -1159,11 +1238,6 @@ grupos de puertos serie, ModemManager y brltty, y la
         <source>The display holds the file&apos;s %1 bytes exactly.</source>
         <extracomment>After the window&apos;s message for a read-back: %1 is the number of bytes, 126.</extracomment>
         <translation>El visor contiene exactamente los %1 bytes del archivo.</translation>
-    </message>
-    <message>
-        <source>The display differs from the file in %1.</source>
-        <extracomment>After the window&apos;s message for a read-back: %1 is a number of bytes (&quot;3 bytes&quot;).</extracomment>
-        <translation>El visor difiere del archivo en %1.</translation>
     </message>
     <message>
         <source>%1 The display holds the file&apos;s %2 bytes already; nothing was sent.</source>
@@ -1181,6 +1255,19 @@ grupos de puertos serie, ModemManager y brltty, y la
         <translation>Campos cambiados: %1.</translation>
     </message>
     <message>
+        <source>%1 also tries the display&apos;s other line rate.</source>
+        <extracomment>After a message that the display did not answer: %1 is a command in quotation marks, such as &quot;vez470 find --port /dev/ttyUSB0&quot;.</extracomment>
+        <translation>%1 también prueba la otra velocidad del visor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The display differs from the file in %n byte(s).</source>
+        <extracomment>After the window&apos;s message for a read-back: %n is the number of bytes that differ.</extracomment>
+        <translation>
+            <numerusform>El visor difiere del archivo en %n byte.</numerusform>
+            <numerusform>El visor difiere del archivo en %n bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>The settings that the display holds could not be kept in %1 (%2), so nothing was sent.</source>
         <extracomment>%1 is the folder of the backups, %2 why the file could not be written there.</extracomment>
         <translation>Los parámetros que contiene el visor no se pudieron guardar en %1 (%2), así que no se envió nada.</translation>
@@ -1195,7 +1282,7 @@ grupos de puertos serie, ModemManager y brltty, y la
     <name>PreviewCells</name>
     <message>
         <source>User Defined Character %1</source>
-        <translation>Carácter definido por el usuario %1</translation>
+        <translation>Carácter personalizado %1</translation>
     </message>
     <message>
         <source>Position %1 (line %2, column %3)</source>
@@ -1226,10 +1313,6 @@ grupos de puertos serie, ModemManager y brltty, y la
         <translation>[no se muestra: %1]</translation>
     </message>
     <message>
-        <source>&lt;&lt; or &gt;&gt;</source>
-        <translation>&lt;&lt; o &gt;&gt;</translation>
-    </message>
-    <message>
         <source>type its code, then press %1</source>
         <translation>escriba su código y pulse %1</translation>
     </message>
@@ -1240,6 +1323,11 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>%1 is not stored yet: %2</source>
         <translation>%1 aún no está guardado: %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>%1 and %2 are the buttons &lt;&lt; and &gt;&gt;, or their names for a screen reader.</extracomment>
+        <translation>%1 o %2</translation>
     </message>
 </context>
 <context>
@@ -1287,12 +1375,12 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>user-defined character %1, code</source>
         <extracomment>The byte that holds the code of user-defined character %1 (1 to 9).</extracomment>
-        <translation>carácter definido por el usuario %1, código</translation>
+        <translation>carácter personalizado %1, código</translation>
     </message>
     <message>
         <source>user-defined character %1, column %2</source>
         <extracomment>A byte of the picture of user-defined character %1 (1 to 9): its column %2 of dots.</extracomment>
-        <translation>carácter definido por el usuario %1, columna %2</translation>
+        <translation>carácter personalizado %1, columna %2</translation>
     </message>
     <message>
         <source>reserved byte at file offset %1</source>
@@ -1301,12 +1389,12 @@ grupos de puertos serie, ModemManager y brltty, y la
     </message>
     <message>
         <source>User-defined characters: none has a code.</source>
-        <translation>Caracteres definidos por el usuario: ninguno tiene código.</translation>
+        <translation>Caracteres personalizados: ninguno tiene código.</translation>
     </message>
     <message>
         <source>User-defined characters (slot: code):</source>
         <extracomment>Above the pictures of the user-defined characters, each headed &quot;3: 41 &apos;A&apos;&quot;.</extracomment>
-        <translation>Caracteres definidos por el usuario (número: código):</translation>
+        <translation>Caracteres personalizados (número: código):</translation>
     </message>
     <message>
         <source>offset %1: %2</source>
@@ -1330,7 +1418,7 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>its %1 is %2, which is no entry of its list (0 to %3)</source>
         <extracomment>Why a file is no settings file: %1 is a setting (&quot;character type&quot;), %2 its value, %3 the last position of its list.</extracomment>
-        <translation>su %1 es %2, que no es una entrada de su lista (0 a %3)</translation>
+        <translation>el ajuste «%1» vale %2, que no es ninguna entrada de su lista (0 a %3)</translation>
     </message>
 </context>
 <context>
@@ -1406,7 +1494,7 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>%1 is outside 20 to 7E, the codes that a user-defined character can have</source>
         <extracomment>Why the code of a user-defined character is refused; %1 is the code given, in hex.</extracomment>
-        <translation>%1 está fuera de 20 a 7E, los códigos que puede tener un carácter definido por el usuario</translation>
+        <translation>%1 está fuera de 20 a 7E, los códigos que puede tener un carácter personalizado</translation>
     </message>
     <message>
         <source>wants seven rows, top to bottom, each five of &quot;%1&quot; (lit) and &quot;%2&quot; (unlit), such as %3</source>
@@ -1416,7 +1504,7 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>row %1, %2, is not five of &quot;%3&quot; (lit) and &quot;%4&quot; (unlit)</source>
         <extracomment>Why the dots of a user-defined character are refused: %1 is the row&apos;s number, %2 the row as given, %3 and %4 the characters for a lit and an unlit dot (# and .).</extracomment>
-        <translation>la fila %1, %2, no son cinco caracteres &quot;%3&quot; (encendido) o &quot;%4&quot; (apagado)</translation>
+        <translation>la fila %1, %2, no está formada por cinco caracteres "%3" (encendido) o "%4" (apagado)</translation>
     </message>
     <message>
         <source>wants {&quot;%1&quot;: &quot;41&quot;, &quot;%2&quot;: [seven rows of five dots]}, or %3 for none</source>
@@ -1426,7 +1514,7 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>no such part of a user-defined character; give %1 and %2</source>
         <extracomment>Why a part of a user-defined character is refused. %1 and %2 are the JSON keys code and rows.</extracomment>
-        <translation>esa parte no existe en un carácter definido por el usuario; indique %1 y %2</translation>
+        <translation>esa parte no existe en un carácter personalizado; indique %1 y %2</translation>
     </message>
     <message>
         <source>give either %1 or %2 and %3, not both</source>
@@ -1546,6 +1634,43 @@ Options:
   -v, --version      Print the version and exit.
   --language LANG    Speak LANG (de, en, es or fr) instead of the language
                      of the desktop.
+
+The window needs a desktop session (DISPLAY or WAYLAND_DISPLAY set); Qt&apos;s own
+options, such as -platform and -style, are taken too. To set up many displays
+from a script, without the window, use vez470.
+</source>
+        <translation>Uso: vez470-setup [opciones]
+Abre la ventana de la herramienta de configuración del visor de cliente
+VEZ-470: elija su juego de caracteres, modo de comandos, velocidad y modo
+passthru, edite sus dos mensajes de bienvenida y hasta nueve caracteres
+personalizados, descárguelos en el visor por un puerto serie, reléalos o
+guárdelos en archivos de configuración .vfd.
+
+Opciones:
+  -h, --help         Mostrar esta ayuda y salir.
+  -v, --version      Mostrar la versión y salir.
+  --language IDIOMA  Usar el idioma IDIOMA (de, en, es o fr) en lugar del
+                     idioma del escritorio.
+
+La ventana necesita una sesión de escritorio (DISPLAY o WAYLAND_DISPLAY
+definida); también se aceptan las opciones propias de Qt, como -platform y
+-style. Para configurar muchos visores desde un script, sin la ventana, use
+vez470.
+</translation>
+    </message>
+    <message>
+        <source>Usage: vez470-setup [options]
+Opens the window of the setup tool for the VEZ-470 customer display: choose
+its character set, command mode, baud rate and passthru mode, edit its two
+welcome messages and up to nine user-defined characters, download them into
+the display over a serial port, read them back, or keep them in .vfd
+settings files.
+
+Options:
+  -h, --help         Print this help and exit.
+  -v, --version      Print the version and exit.
+  --language LANG    Speak LANG (de, en, es or fr) instead of the language
+                     of the desktop.
   --trace FILE       Write every byte sent to and received from the display,
                      with its time, into FILE (JSON lines), to send with a
                      request for help.
@@ -1605,7 +1730,7 @@ vez470.
     <name>vez::CharacterEditor</name>
     <message>
         <source>User Defined Character  1</source>
-        <translation>Carácter definido por el usuario  1</translation>
+        <translation>Carácter personalizado  1</translation>
     </message>
     <message>
         <source>Store this character, show the previous one</source>
@@ -1647,6 +1772,20 @@ vez470.
         <source>on</source>
         <translation>encendido</translation>
     </message>
+    <message>
+        <source>Now on user-defined character %1 of %2</source>
+        <extracomment>Said after &quot;&lt;&lt;&quot; or &quot;&gt;&gt;&quot; by a screen reader: %1 is the slot now shown (1 to 9), %2 is 9.</extracomment>
+        <translation>Mostrado: carácter personalizado %1 de %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A button&apos;s name inside a sentence, in the language&apos;s quotation marks.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Dots of the character</source>
+        <translation>Puntos del carácter</translation>
+    </message>
 </context>
 <context>
     <name>vez::DisplayPreview</name>
@@ -1671,7 +1810,7 @@ vez470.
     </message>
     <message>
         <source>What it is</source>
-        <translation>Qué es</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1714,24 +1853,8 @@ vez470.
         <translation>No hay ningún puerto marcado: marque los puertos en los que buscar.</translation>
     </message>
     <message>
-        <source>Searching 1 port…</source>
-        <translation>Buscando en 1 puerto…</translation>
-    </message>
-    <message>
-        <source>Searching %1 ports…</source>
-        <translation>Buscando en %1 puertos…</translation>
-    </message>
-    <message>
         <source>No display answered. Check that it is connected and switched on, and tick the port it is on.</source>
         <translation>No respondió ningún visor. Compruebe que está conectado y encendido, y marque el puerto en el que está.</translation>
-    </message>
-    <message>
-        <source>Found 1 display</source>
-        <translation>1 visor encontrado</translation>
-    </message>
-    <message>
-        <source>Found %1 displays</source>
-        <translation>%1 visores encontrados</translation>
     </message>
     <message>
         <source>Found at %1: &quot;%2&quot;</source>
@@ -1755,7 +1878,21 @@ vez470.
     <message>
         <source>%1: %2. Choose one and press Use to take its port and line settings.</source>
         <extracomment>%1 &quot;Found 2 displays&quot;, %2 the ports with their line settings</extracomment>
-        <translation>%1: %2. Elija uno y pulse Usar para tomar su puerto y sus parámetros de línea.</translation>
+        <translation>%1: %2. Elija uno y pulse Usar para tomar su puerto y sus parámetros de comunicación.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching %n port(s)…</source>
+        <translation>
+            <numerusform>Buscando en %n puerto…</numerusform>
+            <numerusform>Buscando en %n puertos…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n display(s)</source>
+        <translation>
+            <numerusform>%n visor encontrado</numerusform>
+            <numerusform>%n visores encontrados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1770,11 +1907,11 @@ vez470.
     </message>
     <message>
         <source>User Defined Character</source>
-        <translation>Carácter definido por el usuario</translation>
+        <translation>Caracteres personalizados</translation>
     </message>
     <message>
         <source>Interface Setting</source>
-        <translation>Configuración de interfaz</translation>
+        <translation>Conexión</translation>
     </message>
     <message>
         <source>Com Port Select :</source>
@@ -1786,7 +1923,7 @@ vez470.
     </message>
     <message>
         <source>Get Setting From VFD</source>
-        <translation>Leer del visor</translation>
+        <translation>Releer el visor</translation>
     </message>
     <message>
         <source>Load</source>
@@ -1835,7 +1972,7 @@ vez470.
     <message>
         <source>User Defined Character  1</source>
         <extracomment>The slot caption at start-up and after Set All Default or Load: two blanks before the 1</extracomment>
-        <translation>Carácter definido por el usuario  1</translation>
+        <translation>Carácter personalizado  1</translation>
     </message>
     <message>
         <source>Hex Value Error !!</source>
@@ -1847,7 +1984,7 @@ vez470.
     </message>
     <message>
         <source>User Defined Character %1</source>
-        <translation>Carácter definido por el usuario %1</translation>
+        <translation>Carácter personalizado %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be saved</source>

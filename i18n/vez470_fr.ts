@@ -4,21 +4,6 @@
 <context>
     <name>Apply</name>
     <message>
-        <source>Unchanged: %1 (%2).</source>
-        <extracomment>After apply: %1 is a number of ports (&quot;2 ports&quot;), %2 the ports.</extracomment>
-        <translation>Ports inchangés : %1 (%2).</translation>
-    </message>
-    <message>
-        <source>Changed: %1 (%2).</source>
-        <extracomment>After apply: %1 is a number of ports (&quot;1 port&quot;), %2 the ports.</extracomment>
-        <translation>Ports modifiés : %1 (%2).</translation>
-    </message>
-    <message>
-        <source>Would change: %1 (%2).</source>
-        <extracomment>After apply --check: %1 is a number of ports (&quot;1 port&quot;), %2 the ports.</extracomment>
-        <translation>Ports à modifier : %1 (%2).</translation>
-    </message>
-    <message>
         <source>What %1 would change on %2 (before -&gt; after):</source>
         <extracomment>Above the fields that apply --check found: %1 is the command apply, %2 the port.</extracomment>
         <translation>Ce que changerait %1 sur %2 (avant -&gt; après) :</translation>
@@ -36,6 +21,54 @@
     <message>
         <source>Wrote the settings to %1.</source>
         <translation>Paramètres écrits dans %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unchanged: %n port(s) (%1).</source>
+        <extracomment>After apply: %n is the number of ports, %1 the ports.</extracomment>
+        <translation>
+            <numerusform>Port inchangé : %n (%1).</numerusform>
+            <numerusform>Ports inchangés : %n (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changed: %n port(s) (%1).</source>
+        <extracomment>After apply: %n is the number of ports, %1 the ports.</extracomment>
+        <translation>
+            <numerusform>Port modifié : %n (%1).</numerusform>
+            <numerusform>Ports modifiés : %n (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Would change: %n port(s) (%1).</source>
+        <extracomment>After apply --check: %n is the number of ports, %1 the ports.</extracomment>
+        <translation>
+            <numerusform>Port à modifier : %n (%1).</numerusform>
+            <numerusform>Ports à modifier : %n (%1).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CharacterSlot</name>
+    <message>
+        <source>Row %1: no dot on.</source>
+        <extracomment>A row of a user-defined character&apos;s dots, for a screen reader; %1 is the row.</extracomment>
+        <translation>Ligne %1 : aucun point allumé.</translation>
+    </message>
+    <message>
+        <source>Row %1: all dots on.</source>
+        <translation>Ligne %1 : tous les points allumés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1: dot(s) %2 on.</source>
+        <extracomment>%1 is the row, %2 the dots of the row that are on, counted from the left (&quot;1, 5&quot;).</extracomment>
+        <translation>
+            <numerusform>Ligne %1 : point %2 allumé.</numerusform>
+            <numerusform>Ligne %1 : points %2 allumés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No dot is on.</source>
+        <translation>Aucun point n'est allumé.</translation>
     </message>
 </context>
 <context>
@@ -134,7 +167,7 @@ terminal (%4: without asking).</source>
 qui ne change rien dans un afficheur, à %1
 puis à %2, et indiquer pour chaque port si un
 afficheur a répondu et avec quels paramètres de
-ligne. %3 essaie tous les ports du système,
+liaison. %3 essaie tous les ports du système,
 après confirmation sur le terminal (%4 : sans
 confirmation).</translation>
     </message>
@@ -163,7 +196,7 @@ nom de %4, ou un nom que liste "%5".</translation>
 description: a JSON object with any of these fields, the others taken from the
 factory settings (or from the settings file that %3 gives):</source>
         <extracomment>%1 is the word SOURCE of the command&apos;s syntax, %2 the file name ending .vfd, %3 the option --from. Lines of at most 80 characters.</extracomment>
-        <translation>Un %1 dont le nom se termine par %2 est un fichier de paramètres ; sinon,
+        <translation>Une %1 dont le nom se termine par %2 est un fichier de paramètres ; sinon,
 c'est une description de paramètres : un objet JSON avec certains de ces
 champs, les autres étant pris des paramètres d'usine (ou du fichier de
 paramètres que donne %3) :</translation>
@@ -230,6 +263,13 @@ un afficheur qui ne finit pas avec les paramètres, ou qui changerait avec
     </message>
     <message>
         <source>usage error: unknown command or option, a missing argument, bad line
+settings, or a port that is not a port</source>
+        <extracomment>An exit status; lines of at most 75 characters.</extracomment>
+        <translation>erreur d'utilisation : commande ou option inconnue, argument manquant,
+paramètres de liaison incorrects, ou port qui n'est pas un port</translation>
+    </message>
+    <message>
+        <source>usage error: unknown command or option, a missing argument, bad line
 settings, or a port that is not a port; %1 with no terminal to ask
 on and without %2</source>
         <extracomment>An exit status; lines of at most 75 characters. %1 is the command &quot;find --all&quot;, %2 the option --yes.</extracomment>
@@ -263,7 +303,7 @@ ou fichier de %1 impossible à écrire</translation>
     <message>
         <source>%1 takes %2 or %3, not both.</source>
         <extracomment>%1 is the command find, %2 and %3 its options --port and --all.</extracomment>
-        <translation>%1 prend %2 ou %3, pas les deux.</translation>
+        <translation>%1 accepte %2 ou %3, mais pas les deux.</translation>
     </message>
     <message>
         <source>%1 confirms %2: give them together.</source>
@@ -362,6 +402,11 @@ n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</trans
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
+        <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1).</source>
+        <extracomment>%1 is the line settings 9600,n,8,1.</extracomment>
+        <translation>Les paramètres de liaison du débit actuel de l'afficheur : débit en bauds, parité, bits de données et bits d'arrêt (par défaut %1).</translation>
+    </message>
+    <message>
         <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1); or %2 to try the display&apos;s rates as %3 does and use the one it answers at.</source>
         <extracomment>%1 is the line settings 9600,n,8,1, %2 the word auto, %3 the command find.</extracomment>
         <translation>Les paramètres de ligne du débit actuel de l'afficheur : débit en bauds, parité, bits de données et bits d'arrêt (par défaut %1) ; ou %2 pour essayer les débits de l'afficheur comme le fait %3 et utiliser celui auquel il répond.</translation>
@@ -403,7 +448,7 @@ n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</trans
     <message>
         <source>Print each field that %1 changes (or would change), before and after.</source>
         <extracomment>%1 is the command apply.</extracomment>
-        <translation>Afficher chaque champ que modifie %1 (ou que modifierait), avant et après.</translation>
+        <translation>Afficher chaque champ que %1 modifie (ou modifierait), avant et après.</translation>
     </message>
     <message>
         <source>%1: try every serial port the system lists (asks first on a terminal).</source>
@@ -451,7 +496,50 @@ n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</trans
     <message>
         <source>the line settings %1 are not understood: give the baud rate, parity, data bits and stop bits separated by commas, such as %2.</source>
         <extracomment>%1 is what the user gave, %2 an example of line settings, 9600,n,8,1.</extracomment>
-        <translation>les paramètres de ligne %1 ne sont pas compris : donnez le débit en bauds, la parité, les bits de données et les bits d'arrêt séparés par des virgules, par exemple %2.</translation>
+        <translation>les paramètres de liaison %1 ne sont pas compris : donnez le débit en bauds, la parité, les bits de données et les bits d'arrêt séparés par des virgules, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>In the help&apos;s syntax, what the user gives: a file (vez470 show FILE). In capitals.</extracomment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <extracomment>In the help&apos;s syntax, what the user gives: a settings file or a settings description (vez470 make SOURCE --output FILE). In capitals.</extracomment>
+        <translation>SOURCE</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>In the help&apos;s syntax, what the user gives: a port (--port P). In capitals.</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>FIELD=VALUE</source>
+        <extracomment>In the help&apos;s syntax, what the user gives to --set: the name of a field of a settings description and its value (--set FIELD=VALUE). In capitals, keep the = sign.</extracomment>
+        <translation>CHAMP=VALEUR</translation>
+    </message>
+    <message>
+        <source>LANG</source>
+        <extracomment>In the help&apos;s syntax, what the user gives: a language code (--language LANG). In capitals.</extracomment>
+        <translation>LANGUE</translation>
+    </message>
+    <message>
+        <source>FILE OFFSET</source>
+        <translation>DÉCALAGE</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A command inside a sentence that holds quotation marks itself (--port &quot;Com 1&quot;): the quotation marks of the language around it, other than the &quot; that the command keeps.</extracomment>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>SETTINGS</source>
+        <extracomment>In the help&apos;s syntax, what the user gives: line settings (--line SETTINGS, such as 9600,n,8,1). In capitals.</extracomment>
+        <translation>PARAMÈTRES</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>COMMANDE</translation>
     </message>
     <message>
         <source>Tell for each port what find tells, what the display
@@ -573,26 +661,6 @@ ModemManager et brltty, et la dernière trace ; dans
         <translation>à %1, pas de réponse</translation>
     </message>
     <message>
-        <source>at %1 1 byte, fewer than the %2 of a settings record</source>
-        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: one byte where a settings record has %2 (127).</extracomment>
-        <translation>à %1, 1 octet, moins que les %2 d'un enregistrement de paramètres</translation>
-    </message>
-    <message>
-        <source>at %1 %2 bytes, fewer than the %3 of a settings record</source>
-        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes where a settings record has %3 (127).</extracomment>
-        <translation>à %1, %2 octets, moins que les %3 d'un enregistrement de paramètres</translation>
-    </message>
-    <message>
-        <source>at %1 1 byte that are no settings record</source>
-        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: one byte that is no settings record.</extracomment>
-        <translation>à %1, 1 octet qui n'est pas un enregistrement de paramètres</translation>
-    </message>
-    <message>
-        <source>at %1 %2 bytes that are no settings record</source>
-        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes that are no settings record.</extracomment>
-        <translation>à %1, %2 octets qui ne sont pas un enregistrement de paramètres</translation>
-    </message>
-    <message>
         <source>at %1 bytes without end, as no display sends them</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: bytes that kept coming.</extracomment>
         <translation>à %1, des octets sans fin, comme aucun afficheur n'en envoie</translation>
@@ -656,6 +724,22 @@ ModemManager et brltty, et la dernière trace ; dans
         <extracomment>How far the search on one port has come; %1 is the line rate tried (9600,n,8,1), %2 the bytes received so far of the %3 of a settings record.</extracomment>
         <translation>%1 : réception de la réponse (%2 sur %3 octets)</translation>
     </message>
+    <message numerus="yes">
+        <source>at %1 %n byte(s), fewer than the %2 of a settings record</source>
+        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %n bytes where a settings record has %2 (127).</extracomment>
+        <translation>
+            <numerusform>à %1, %n octet, moins que les %2 d'un enregistrement de paramètres</numerusform>
+            <numerusform>à %1, %n octets, moins que les %2 d'un enregistrement de paramètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>at %1 %n byte(s) that are no settings record</source>
+        <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: %n bytes that are no settings record.</extracomment>
+        <translation>
+            <numerusform>à %1, %n octet qui n'est pas un enregistrement de paramètres</numerusform>
+            <numerusform>à %1, %n octets qui ne forment pas un enregistrement de paramètres</numerusform>
+        </translation>
+    </message>
     <message>
         <source>at %1 a settings record, but not again when asked a second time</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: a settings record, but the same request sent again at once did not bring it again as promptly, as a display would.</extracomment>
@@ -680,27 +764,9 @@ ModemManager et brltty, et la dernière trace ; dans
         <translation>Un appareil qui n'est pas un afficheur (imprimante de tickets, scanner, modem) les reçoit aussi. Essayer ces ports ? %1</translation>
     </message>
     <message>
-        <source>No display found on %1. Check that the display is connected and switched on.</source>
-        <extracomment>%1 is a number of ports (&quot;3 ports&quot;).</extracomment>
-        <translation>Aucun afficheur trouvé sur %1. Vérifiez que l'afficheur est branché et allumé.</translation>
-    </message>
-    <message>
-        <source>1 display</source>
-        <translation>1 afficheur</translation>
-    </message>
-    <message>
-        <source>%1 displays</source>
-        <translation>%1 afficheurs</translation>
-    </message>
-    <message>
-        <source>Found %1 on %2:</source>
-        <extracomment>%1 is a number of displays (&quot;2 displays&quot;), %2 a number of ports (&quot;3 ports&quot;). The displays follow, one a line.</extracomment>
-        <translation>%1 trouvé(s) sur %2 :</translation>
-    </message>
-    <message>
         <source>Talk to it with its port and line settings, for example: %1</source>
         <extracomment>%1 is a command such as &quot;vez470 read-back --port /dev/ttyUSB0 --line 19200,n,8,1&quot;.</extracomment>
-        <translation>Pour communiquer avec un afficheur, donnez son port et ses paramètres de ligne, par exemple : %1</translation>
+        <translation>Pour communiquer avec un afficheur, donnez son port et ses paramètres de liaison, par exemple : %1</translation>
     </message>
     <message>
         <source>%1: %2 tries every serial port the system lists, and a device there that is no display may take the read request amiss, so it asks first; here is no terminal to ask on. Add %3 to try them all, or name the ports with %4.</source>
@@ -715,6 +781,22 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>Nothing was sent.</source>
         <translation>Rien n'a été envoyé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No display found on %n port(s). Check that the display is connected and switched on.</source>
+        <extracomment>%n is the number of ports tried.</extracomment>
+        <translation>
+            <numerusform>Aucun afficheur trouvé sur %n port. Vérifiez que l'afficheur est branché et allumé.</numerusform>
+            <numerusform>Aucun afficheur trouvé sur %n ports. Vérifiez que l'afficheur est branché et allumé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n display(s) on %1:</source>
+        <extracomment>%n is the number of displays found, %1 the number of ports tried (&quot;3 ports&quot;). The displays follow, one a line.</extracomment>
+        <translation>
+            <numerusform>%n afficheur trouvé sur %1 :</numerusform>
+            <numerusform>%n afficheurs trouvés sur %1 :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -763,7 +845,7 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>Download Fail ! Please retry again !</source>
         <extracomment>The display did not answer the download. The tool&apos;s long-standing terse wording: keep it as short.</extracomment>
-        <translation>Échec de l'envoi ! Réessayez !</translation>
+        <translation>L'afficheur ne répond pas ! Recommencez l'envoi !</translation>
     </message>
     <message>
         <source>Upload O.K!</source>
@@ -773,7 +855,7 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>%1 can&apos;t be open !!</source>
         <extracomment>The display did not answer the read-back; %1 is the port as the user chose it (Com 1). The tool&apos;s long-standing terse wording: it says &quot;open&quot; where no answer came.</extracomment>
-        <translation>Impossible d'ouvrir %1 !</translation>
+        <translation>L'afficheur sur %1 ne répond pas !</translation>
     </message>
     <message>
         <source>Receive Check bit Error !!</source>
@@ -901,32 +983,42 @@ ModemManager et brltty, et la dernière trace ; dans
         <translation>ÉCHEC</translation>
     </message>
     <message>
-        <source>1 port</source>
-        <translation>1 port</translation>
-    </message>
-    <message>
-        <source>%1 ports</source>
-        <translation>%1 ports</translation>
-    </message>
-    <message>
         <source>waiting to start</source>
         <extracomment>A port&apos;s live line before its work begins.</extracomment>
         <translation>en attente de démarrage</translation>
     </message>
     <message>
+        <source>%1 more: %2 done, %3 waiting</source>
+        <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 wait or run.</extracomment>
+        <translation>encore %1 (terminés : %2, en attente : %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n port(s)</source>
+        <translation>
+            <numerusform>%n port</numerusform>
+            <numerusform>%n ports</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Summary: %1 of %n port(s) succeeded.</source>
+        <extracomment>%n is the number of ports, %1 how many of them succeeded.</extracomment>
+        <translation>
+            <numerusform>Résumé sur %n port : %1 succès.</numerusform>
+            <numerusform>Résumé sur %n ports : %1 succès.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Summary: %1 of %n port(s) succeeded, %2 failed:</source>
+        <extracomment>%n is the number of ports, %1 how many of them succeeded, %2 how many failed. The ports that failed follow.</extracomment>
+        <translation>
+            <numerusform>Résumé sur %n port : %1 succès, %2 en échec :</numerusform>
+            <numerusform>Résumé sur %n ports : %1 succès, %2 en échec :</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 more: %2 done, %3 running</source>
         <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 are at work.</extracomment>
         <translation>%1 de plus : %2 terminés, %3 en cours</translation>
-    </message>
-    <message>
-        <source>Summary: %1 of %2 succeeded.</source>
-        <extracomment>%1 is a number, %2 a number of ports (&quot;3 ports&quot;).</extracomment>
-        <translation>Résumé : %2, dont %1 en réussite.</translation>
-    </message>
-    <message>
-        <source>Summary: %1 of %2 succeeded, %3 failed:</source>
-        <extracomment>%1 and %3 are numbers, %2 a number of ports (&quot;3 ports&quot;). The ports that failed follow.</extracomment>
-        <translation>Résumé : %2, dont %1 en réussite et %3 en échec :</translation>
     </message>
     <message>
         <source>finding the line rate: %1</source>
@@ -1076,7 +1168,7 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>The line settings &quot;%1&quot; are not understood. Type the baud rate, parity, data bits and stop bits separated by commas, for example &quot;%2&quot;.</source>
         <extracomment>%1 is the line settings as the user typed them, %2 an example of them.</extracomment>
-        <translation>Les paramètres de ligne "%1" ne sont pas compris. Tapez le débit en bauds, la parité, les bits de données et les bits d'arrêt séparés par des virgules, par exemple "%2".</translation>
+        <translation>Les paramètres de liaison "%1" ne sont pas compris. Tapez le débit en bauds, la parité, les bits de données et les bits d'arrêt séparés par des virgules, par exemple "%2".</translation>
     </message>
     <message>
         <source>The serial port %1 does not exist on this computer.</source>
@@ -1107,7 +1199,7 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>The serial port %1 does not accept the line settings &quot;%2&quot;. Choose settings that the port supports, such as &quot;%3&quot;.</source>
         <extracomment>%2 is the line settings as the user chose them, %3 an example of them.</extracomment>
-        <translation>Le port série %1 n'accepte pas les paramètres de ligne "%2". Choisissez des paramètres que le port prend en charge, par exemple "%3".</translation>
+        <translation>Le port série %1 n'accepte pas les paramètres de liaison "%2". Choisissez des paramètres que le port prend en charge, par exemple "%3".</translation>
     </message>
     <message>
         <source>The serial port %1 could not be opened.</source>
@@ -1137,19 +1229,6 @@ ModemManager et brltty, et la dernière trace ; dans
 <context>
     <name>PortRun</name>
     <message>
-        <source>1 byte</source>
-        <translation>1 octet</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 octets</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; also tries the display&apos;s other line rate.</source>
-        <extracomment>After a message that the display did not answer: %1 is a command such as &quot;vez470 find --port /dev/ttyUSB0&quot;.</extracomment>
-        <translation>"%1" essaie aussi l'autre débit de l'afficheur.</translation>
-    </message>
-    <message>
         <source>The read-back to verify it failed: %1</source>
         <extracomment>After the download&apos;s message: %1 is why the read-back failed.</extracomment>
         <translation>La relecture de vérification a échoué : %1</translation>
@@ -1158,11 +1237,6 @@ ModemManager et brltty, et la dernière trace ; dans
         <source>The display holds the file&apos;s %1 bytes exactly.</source>
         <extracomment>After the window&apos;s message for a read-back: %1 is the number of bytes, 126.</extracomment>
         <translation>L'afficheur contient exactement les %1 octets du fichier.</translation>
-    </message>
-    <message>
-        <source>The display differs from the file in %1.</source>
-        <extracomment>After the window&apos;s message for a read-back: %1 is a number of bytes (&quot;3 bytes&quot;).</extracomment>
-        <translation>L'afficheur diffère du fichier sur %1.</translation>
     </message>
     <message>
         <source>%1 The display holds the file&apos;s %2 bytes already; nothing was sent.</source>
@@ -1178,6 +1252,19 @@ ModemManager et brltty, et la dernière trace ; dans
         <source>Changed: %1.</source>
         <extracomment>At the end of apply&apos;s message: %1 is the names of the settings description&apos;s fields that apply changed, such as character-type.</extracomment>
         <translation>Champs modifiés : %1.</translation>
+    </message>
+    <message>
+        <source>%1 also tries the display&apos;s other line rate.</source>
+        <extracomment>After a message that the display did not answer: %1 is a command in quotation marks, such as &quot;vez470 find --port /dev/ttyUSB0&quot;.</extracomment>
+        <translation>%1 essaie aussi l'autre débit de l'afficheur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The display differs from the file in %n byte(s).</source>
+        <extracomment>After the window&apos;s message for a read-back: %n is the number of bytes that differ.</extracomment>
+        <translation>
+            <numerusform>L'afficheur diffère du fichier sur %n octet.</numerusform>
+            <numerusform>L'afficheur diffère du fichier sur %n octets.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The settings that the display holds could not be kept in %1 (%2), so nothing was sent.</source>
@@ -1225,10 +1312,6 @@ ModemManager et brltty, et la dernière trace ; dans
         <translation>[non affiché : %1]</translation>
     </message>
     <message>
-        <source>&lt;&lt; or &gt;&gt;</source>
-        <translation>&lt;&lt; ou &gt;&gt;</translation>
-    </message>
-    <message>
         <source>type its code, then press %1</source>
         <translation>tapez son code, puis appuyez sur %1</translation>
     </message>
@@ -1239,6 +1322,11 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>%1 is not stored yet: %2</source>
         <translation>%1 n'est pas encore mémorisé : %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>%1 and %2 are the buttons &lt;&lt; and &gt;&gt;, or their names for a screen reader.</extracomment>
+        <translation>%1 ou %2</translation>
     </message>
 </context>
 <context>
@@ -1276,7 +1364,7 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>%1 (no entry of its list)</source>
         <extracomment>A setting&apos;s value that is no entry of the setting&apos;s list: %1 is the number.</extracomment>
-        <translation>%1 (aucune entrée de sa liste)</translation>
+        <translation>%1 (hors de sa liste)</translation>
     </message>
     <message>
         <source>%1, position %2</source>
@@ -1329,7 +1417,7 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>its %1 is %2, which is no entry of its list (0 to %3)</source>
         <extracomment>Why a file is no settings file: %1 is a setting (&quot;character type&quot;), %2 its value, %3 the last position of its list.</extracomment>
-        <translation>son %1 vaut %2, qui n'est aucune entrée de sa liste (0 à %3)</translation>
+        <translation>le paramètre « %1 » vaut %2, hors de sa liste (0 à %3)</translation>
     </message>
 </context>
 <context>
@@ -1510,7 +1598,7 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>%1 is no settings description: it is larger than 1 MiB.</source>
         <extracomment>%1 is the file the user gave as a settings description.</extracomment>
-        <translation>%1 n'est pas une description de paramètres : il dépasse 1 Mio.</translation>
+        <translation>%1 n'est pas une description de paramètres : le fichier dépasse 1 Mio.</translation>
     </message>
     <message>
         <source>cannot use the settings file %1: %2.</source>
@@ -1532,6 +1620,43 @@ ModemManager et brltty, et la dernière trace ; dans
 </context>
 <context>
     <name>WindowProgram</name>
+    <message>
+        <source>Usage: vez470-setup [options]
+Opens the window of the setup tool for the VEZ-470 customer display: choose
+its character set, command mode, baud rate and passthru mode, edit its two
+welcome messages and up to nine user-defined characters, download them into
+the display over a serial port, read them back, or keep them in .vfd
+settings files.
+
+Options:
+  -h, --help         Print this help and exit.
+  -v, --version      Print the version and exit.
+  --language LANG    Speak LANG (de, en, es or fr) instead of the language
+                     of the desktop.
+
+The window needs a desktop session (DISPLAY or WAYLAND_DISPLAY set); Qt&apos;s own
+options, such as -platform and -style, are taken too. To set up many displays
+from a script, without the window, use vez470.
+</source>
+        <translation>Utilisation : vez470-setup [options]
+Ouvre la fenêtre de l'outil de configuration de l'afficheur client VEZ-470 :
+choisir son jeu de caractères, son mode de commande, son débit et son mode
+passthru, modifier ses deux messages d'accueil et jusqu'à neuf caractères
+personnalisés, les envoyer à l'afficheur par un port série, les relire, ou
+les conserver dans des fichiers de paramètres .vfd.
+
+Options :
+  -h, --help         Afficher cette aide et quitter.
+  -v, --version      Afficher la version et quitter.
+  --language LANGUE  Utiliser la langue LANGUE (de, en, es ou fr) au lieu
+                     de celle du bureau.
+
+La fenêtre a besoin d'une session de bureau (DISPLAY ou WAYLAND_DISPLAY
+défini) ; les options propres à Qt, comme -platform et -style, sont aussi
+acceptées. Pour configurer de nombreux afficheurs depuis un script, sans la
+fenêtre, utilisez vez470.
+</translation>
+    </message>
     <message>
         <source>Usage: vez470-setup [options]
 Opens the window of the setup tool for the VEZ-470 customer display: choose
@@ -1646,6 +1771,20 @@ fenêtre, utilisez vez470.
         <source>on</source>
         <translation>allumé</translation>
     </message>
+    <message>
+        <source>Now on user-defined character %1 of %2</source>
+        <extracomment>Said after &quot;&lt;&lt;&quot; or &quot;&gt;&gt;&quot; by a screen reader: %1 is the slot now shown (1 to 9), %2 is 9.</extracomment>
+        <translation>Affiché : caractère personnalisé %1 sur %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A button&apos;s name inside a sentence, in the language&apos;s quotation marks.</extracomment>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>Dots of the character</source>
+        <translation>Points du caractère</translation>
+    </message>
 </context>
 <context>
     <name>vez::DisplayPreview</name>
@@ -1713,24 +1852,8 @@ fenêtre, utilisez vez470.
         <translation>Aucun port n'est coché : cochez les ports où chercher.</translation>
     </message>
     <message>
-        <source>Searching 1 port…</source>
-        <translation>Recherche sur 1 port…</translation>
-    </message>
-    <message>
-        <source>Searching %1 ports…</source>
-        <translation>Recherche sur %1 ports…</translation>
-    </message>
-    <message>
         <source>No display answered. Check that it is connected and switched on, and tick the port it is on.</source>
         <translation>Aucun afficheur n'a répondu. Vérifiez qu'il est branché et allumé, et cochez le port auquel il est relié.</translation>
-    </message>
-    <message>
-        <source>Found 1 display</source>
-        <translation>1 afficheur trouvé</translation>
-    </message>
-    <message>
-        <source>Found %1 displays</source>
-        <translation>%1 afficheurs trouvés</translation>
     </message>
     <message>
         <source>Found at %1: &quot;%2&quot;</source>
@@ -1754,7 +1877,21 @@ fenêtre, utilisez vez470.
     <message>
         <source>%1: %2. Choose one and press Use to take its port and line settings.</source>
         <extracomment>%1 &quot;Found 2 displays&quot;, %2 the ports with their line settings</extracomment>
-        <translation>%1 : %2. Choisissez-en un et appuyez sur Utiliser pour reprendre son port et ses paramètres de ligne.</translation>
+        <translation>%1 : %2. Choisissez-en un et appuyez sur Utiliser pour reprendre son port et ses paramètres de liaison.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching %n port(s)…</source>
+        <translation>
+            <numerusform>Recherche sur %n port…</numerusform>
+            <numerusform>Recherche sur %n ports…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n display(s)</source>
+        <translation>
+            <numerusform>%n afficheur trouvé</numerusform>
+            <numerusform>%n afficheurs trouvés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1769,11 +1906,11 @@ fenêtre, utilisez vez470.
     </message>
     <message>
         <source>User Defined Character</source>
-        <translation>Caractère personnalisé</translation>
+        <translation>Caractères personnalisés</translation>
     </message>
     <message>
         <source>Interface Setting</source>
-        <translation>Paramètres d'interface</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Com Port Select :</source>
@@ -1785,7 +1922,7 @@ fenêtre, utilisez vez470.
     </message>
     <message>
         <source>Get Setting From VFD</source>
-        <translation>Relire depuis le VFD</translation>
+        <translation>Relire l'afficheur</translation>
     </message>
     <message>
         <source>Load</source>
@@ -1801,7 +1938,7 @@ fenêtre, utilisez vez470.
     </message>
     <message>
         <source>Download Setting To VFD</source>
-        <translation>Envoyer vers le VFD</translation>
+        <translation>Envoyer à l'afficheur</translation>
     </message>
     <message>
         <source> Character Type :</source>
@@ -1813,7 +1950,7 @@ fenêtre, utilisez vez470.
     </message>
     <message>
         <source>BaudRate Select :</source>
-        <translation>Choix du débit :</translation>
+        <translation>Débit de l'afficheur :</translation>
     </message>
     <message>
         <source> Passthru Mode :</source>

@@ -234,7 +234,7 @@ RateResult probeAtRate(Port& port, const Rate& rate, const ProbeListener& progre
 // made a capital.
 QString attemptText(const ProbeAttempt& attempt) {
     const QString& rate = attempt.lineSettings;
-    const QString bytes = QString::number(attempt.bytes);
+    const int bytes = int(attempt.bytes);
     const QString replySize = QString::number(protocol::ReplySize);
     switch (attempt.answer) {
     case ProbeAnswer::Record:
@@ -244,23 +244,14 @@ QString attemptText(const ProbeAttempt& attempt) {
         //: What one line rate (%1, such as 9600,n,8,1) brought in the search for the display.
         return Text::tr("at %1 no answer").arg(rate);
     case ProbeAnswer::ShortAnswer:
-        if (attempt.bytes == 1)
-            //: What one line rate (%1, such as 9600,n,8,1) brought: one byte where a settings
-            //: record has %2 (127).
-            return Text::tr("at %1 1 byte, fewer than the %2 of a settings record")
-                .arg(rate, replySize);
-        //: What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes where a settings
-        //: record has %3 (127).
-        return Text::tr("at %1 %2 bytes, fewer than the %3 of a settings record")
-            .arg(rate, bytes, replySize);
+        //: What one line rate (%1, such as 9600,n,8,1) brought: %n bytes where a settings
+        //: record has %2 (127).
+        return Text::tr("at %1 %n byte(s), fewer than the %2 of a settings record", nullptr, bytes)
+            .arg(rate, replySize);
     case ProbeAnswer::NotARecord:
-        if (attempt.bytes == 1)
-            //: What one line rate (%1, such as 9600,n,8,1) brought: one byte that is no
-            //: settings record.
-            return Text::tr("at %1 1 byte that are no settings record").arg(rate);
-        //: What one line rate (%1, such as 9600,n,8,1) brought: %2 bytes that are no
-        //: settings record.
-        return Text::tr("at %1 %2 bytes that are no settings record").arg(rate, bytes);
+        //: What one line rate (%1, such as 9600,n,8,1) brought: %n bytes that are no settings
+        //: record.
+        return Text::tr("at %1 %n byte(s) that are no settings record", nullptr, bytes).arg(rate);
     case ProbeAnswer::Stream:
         //: What one line rate (%1, such as 9600,n,8,1) brought: bytes that kept coming.
         return Text::tr("at %1 bytes without end, as no display sends them").arg(rate);

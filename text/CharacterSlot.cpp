@@ -1,10 +1,18 @@
 #include "CharacterSlot.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include <optional>
 
 namespace vez {
 
 namespace {
+
+// The texts of this file, for translation.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CharacterSlot)
+};
 
 std::optional<int> hexDigitValue(QChar c) {
     const char16_t u = c.unicode();
@@ -58,6 +66,32 @@ QString slotCodeText(std::uint8_t code) {
     if (code == 0)
         return {};
     return QString::number(code, 16).toUpper();
+}
+
+QString patternInWords(const DotPattern& pattern) {
+    QStringList rows;
+    bool anyOn = false;
+    for (int row = 0; row < layout::SlotRowCount; ++row) {
+        QStringList on;
+        for (int column = 1; column <= layout::SlotColumnCount; ++column) {
+            if (pattern[std::size_t(column - 1)][std::size_t(row)])
+                on.append(QString::number(column));
+        }
+        anyOn = anyOn || !on.isEmpty();
+        const QString number = QString::number(row + 1);
+        if (on.isEmpty())
+            //: A row of a user-defined character's dots, for a screen reader; %1 is the row.
+            rows.append(Text::tr("Row %1: no dot on.").arg(number));
+        else if (on.size() == layout::SlotColumnCount)
+            rows.append(Text::tr("Row %1: all dots on.").arg(number));
+        else
+            //: %1 is the row, %2 the dots of the row that are on, counted from the left ("1, 5").
+            rows.append(Text::tr("Row %1: dot(s) %2 on.", nullptr, int(on.size()))
+                            .arg(number, on.join(QStringLiteral(", "))));
+    }
+    if (!anyOn)
+        return Text::tr("No dot is on.");
+    return rows.join(u'\n');
 }
 
 } // namespace vez

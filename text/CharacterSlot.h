@@ -33,6 +33,13 @@ std::variant<std::uint8_t, SlotCodeError> parseSlotCode(QStringView text);
 // empty for 0 (a slot without a code).
 QString slotCodeText(std::uint8_t code);
 
+// The dots of a whole character, column 1 (left) to 5.
+using DotPattern = std::array<DotColumn, layout::SlotColumnCount>;
+
+// The character in words, a line for each row from the top, for a screen
+// reader: "Row 1: dots 1, 5 on." ... "Row 7: all dots on."
+QString patternInWords(const DotPattern& pattern);
+
 // The slot that the editor is on. Its number and image base are one value, so
 // they cannot disagree.
 class SlotCursor {

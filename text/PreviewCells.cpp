@@ -143,18 +143,21 @@ QString lineText(std::span<const PreviewCell> cells) {
 }
 
 QString unstoredSlotNote(int slotNumber, const StoredCharacter& stored,
-                         const GlyphColumns& dotsOnScreen, QStringView codeOnScreen) {
+                         const GlyphColumns& dotsOnScreen, QStringView codeOnScreen,
+                         const SlotMoveKeys& keys) {
     if (dotsOnScreen == stored.columns &&
         codeOnScreen.compare(slotCodeText(stored.code), Qt::CaseInsensitive) == 0)
         return {};
 
     // Only a move away from the slot stores it, and only with a code in the box.
-    const QString keys = slotNumber == layout::FirstSlot  ? QStringLiteral(">>")
-                         : slotNumber == layout::LastSlot ? QStringLiteral("<<")
-                                                          : Text::tr("<< or >>");
+    //: %1 and %2 are the buttons << and >>, or their names for a screen reader.
+    const QString keysText = slotNumber == layout::FirstSlot ? keys.next
+                             : slotNumber == layout::LastSlot
+                                 ? keys.previous
+                                 : Text::tr("%1 or %2").arg(keys.previous, keys.next);
     const QString advice = codeOnScreen.isEmpty()
-                               ? Text::tr("type its code, then press %1").arg(keys)
-                               : Text::tr("press %1").arg(keys);
+                               ? Text::tr("type its code, then press %1").arg(keysText)
+                               : Text::tr("press %1").arg(keysText);
     return Text::tr("%1 is not stored yet: %2").arg(slotCaption(slotNumber), advice);
 }
 

@@ -59,9 +59,17 @@ QString describeCell(const PreviewCell& cell, int index, int lineCount, int cell
 // a user-defined character and a run of codes that are not shown in brackets.
 QString lineText(std::span<const PreviewCell> cells);
 
+// The names of the two buttons that store a slot, as the note names them.
+struct SlotMoveKeys {
+    QString previous = QStringLiteral("<<");
+    QString next = QStringLiteral(">>");
+};
+
 // The note for a slot whose dots or code box on screen differ from its stored
 // copy (which alone is downloaded and saved); empty when they are the same.
+// Screen readers get the note with the buttons' spoken names as keys.
 QString unstoredSlotNote(int slotNumber, const StoredCharacter& stored,
-                         const GlyphColumns& dotsOnScreen, QStringView codeOnScreen);
+                         const GlyphColumns& dotsOnScreen, QStringView codeOnScreen,
+                         const SlotMoveKeys& keys = {});
 
 } // namespace vez

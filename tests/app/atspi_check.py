@@ -3,27 +3,10 @@
 # atspi_check.sh beside the window, on a private session bus under Xvfb.
 import re
 import sys
-import time
 
 import pyatspi
 
-
-def find_application(name, timeout=20):
-    end = time.time() + timeout
-    while time.time() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    return None
-
-
-def nodes(root):
-    stack = [root]
-    while stack:
-        node = stack.pop()
-        yield node
-        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+from atspi_tree import find_application, nodes
 
 
 def labelled_by(node):
@@ -79,6 +62,21 @@ dot = by_name.get("Dot, column 1, row 1", [None])[0]
 check(dot is not None and dot.description == "off", "dot 1,1 says off")
 check("Store this character, show the next one" in by_name, "the >> button says what it does")
 check("Character code in hex, 20 to 7E" in by_name, "the code box is named")
+
+# The window is a frame; each dot a check box, checked when lit; the grid
+# reads the character; the preview is read-only text that Tab reaches.
+check(app.getChildAtIndex(0).getRoleName() == "frame",
+      "the window is a frame: %s" % app.getChildAtIndex(0).getRoleName())
+if dot is not None:
+    check(dot.getRoleName() == "check box", "a dot is a check box: %s" % dot.getRoleName())
+    check(not dot.getState().contains(pyatspi.STATE_CHECKED), "dot 1,1 is not checked")
+grid = by_name.get("Dots of the character", [None])[0]
+check(grid is not None and grid.description == "No dot is on.", "the grid reads the character")
+preview = by_name.get("Welcome Msg 1 as the display shows it", [None])[0]
+check(preview is not None and preview.description == "VFD DISPLAY VEZ-470 "
+      and preview.getState().contains(pyatspi.STATE_FOCUSABLE)
+      and preview.getState().contains(pyatspi.STATE_READ_ONLY),
+      "the preview is focusable read-only text with its line as description")
 
 for failure in failures:
     print("FAIL:", failure)

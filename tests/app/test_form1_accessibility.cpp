@@ -1,8 +1,13 @@
 // What a screen reader learns from the window, read through Qt's
 // accessibility interface, and the order in which Tab visits the controls.
 
+#include "FindDisplayDialog.h"
 #include "FormFixture.h"
+#include "PortBox.h"
+#include "Protocol.h"
+#include "ScriptedPort.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -35,6 +40,17 @@ QStringList tabOrder() {
     } while (focus != start && names.size() < 500);
     return names;
 }
+
+QAccessibleInterface* accessibleOf(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+// A screen reader running, as far as the widgets can tell: they hear of it as
+// the accessibility bridge starts and stops.
+struct ScreenReaderRunning {
+    ScreenReaderRunning() { QAccessible::setActive(true); }
+    ~ScreenReaderRunning() { QAccessible::setActive(false); }
+};
 
 QStringList numbered(const QString& prefix, int count) {
     QStringList names;
@@ -135,6 +151,226 @@ private slots:
         form.button("MAP_Clear")->click();
         QCOMPARE(accessibleText(form.button("map2_3"), QAccessible::Description),
                  QStringLiteral("off"));
+    }
+
+    // A dot is a check box to a screen reader, checked exactly when it shows
+    // the on colour, however the colour came about; a click or the
+    // screen reader's action toggles it as a mouse click does.
+    void dotIsCheckedExactlyWhenLit() {
+        FormFixture form;
+        QPushButton* dot = form.button("map2_3");
+        QAccessibleInterface* dotAccess = accessibleOf(dot);
+        QCOMPARE(dotAccess->role(), QAccessible::CheckBox);
+        QVERIFY(dotAccess->state().checkable);
+        QVERIFY(!dotAccess->state().checked);
+
+        form.clickDot(2, 3);
+        QVERIFY(form.dotOn(2, 3));
+        QVERIFY(dotAccess->state().checked);
+        QCOMPARE(dotAccess->text(QAccessible::Description), QStringLiteral("on"));
+
+        dotAccess->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!form.dotOn(2, 3));
+        QVERIFY(!dotAccess->state().checked);
+
+        // The colour is the state: set by itself, the checked state follows it.
+        dot->setBackgroundRole(QPalette::WindowText);
+        QVERIFY(dotAccess->state().checked);
+        QCOMPARE(dotAccess->text(QAccessible::Description), QStringLiteral("on"));
+        form.button("MAP_Clear")->click();
+        QVERIFY(!dotAccess->state().checked);
+        QVERIFY(!dot->isCheckable()); // Qt's own checked flag is no second copy
+    }
+
+    // The arrow keys move across the grid as it is drawn and stop at its edges.
+    void arrowKeysMoveAcrossTheGrid_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("right along the row") << "map1_0" << int(Qt::Key_Right) << "map2_0";
+        QTest::newRow("down the column") << "map1_0" << int(Qt::Key_Down) << "map1_1";
+        QTest::newRow("left along the row") << "map3_4" << int(Qt::Key_Left) << "map2_4";
+        QTest::newRow("up the column") << "map3_4" << int(Qt::Key_Up) << "map3_3";
+        QTest::newRow("left edge") << "map1_2" << int(Qt::Key_Left) << "map1_2";
+        QTest::newRow("top edge") << "map4_0" << int(Qt::Key_Up) << "map4_0";
+        QTest::newRow("right edge") << "map5_6" << int(Qt::Key_Right) << "map5_6";
+        QTest::newRow("bottom edge") << "map5_6" << int(Qt::Key_Down) << "map5_6";
+    }
+    void arrowKeysMoveAcrossTheGrid() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        FormFixture form;
+        form.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
+        form.find<QTabWidget>("SSTab1")->setCurrentIndex(2);
+        form.button(from)->setFocus();
+        QTest::keyClick(form.button(from), Qt::Key(key));
+        QTEST(QApplication::focusWidget()->objectName(), "to");
+        QVERIFY(!form.dotOn(1, 0)); // moving draws nothing
+    }
+
+    // The grid's description reads the character as a whole, row by row.
+    void gridReadsTheWholeCharacter() {
+        FormFixture form;
+        QWidget* grid = form.find<QWidget>("DotGrid");
+        const auto description = [grid] {
+            return accessibleOf(grid)->text(QAccessible::Description);
+        };
+        QCOMPARE(description(), QStringLiteral("No dot is on."));
+        for (int column = 1; column <= 5; ++column)
+            form.clickDot(column, 0);
+        for (int row = 1; row < 7; ++row)
+            form.clickDot(1, row);
+        form.clickDot(5, 6);
+        QCOMPARE(description(), QStringLiteral("Row 1: all dots on.\n"
+                                               "Row 2: dot 1 on.\n"
+                                               "Row 3: dot 1 on.\n"
+                                               "Row 4: dot 1 on.\n"
+                                               "Row 5: dot 1 on.\n"
+                                               "Row 6: dot 1 on.\n"
+                                               "Row 7: dots 1, 5 on."));
+        QCOMPARE(accessibleOf(grid)->text(QAccessible::Name),
+                 QStringLiteral("Dots of the character"));
+        form.button("MAP_Clear")->click();
+        QCOMPARE(description(), QStringLiteral("No dot is on."));
+    }
+
+    // The focus stays on ">>" and "<<" as they change the slot: they say it.
+    void slotButtonsSayTheSlot() {
+        FormFixture form;
+        const auto description = [&form](const char* button) {
+            return accessibleText(form.button(button), QAccessible::Description);
+        };
+        QCOMPARE(description("UDC_NEXT"), QStringLiteral("Now on user-defined character 1 of 9"));
+        form.button("UDC_NEXT")->click();
+        form.button("UDC_NEXT")->click();
+        QCOMPARE(description("UDC_NEXT"), QStringLiteral("Now on user-defined character 3 of 9"));
+        QCOMPARE(description("UDC_UP"), QStringLiteral("Now on user-defined character 3 of 9"));
+        form.button("UDC_UP")->click();
+        QCOMPARE(description("UDC_UP"), QStringLiteral("Now on user-defined character 2 of 9"));
+        form.button("SetAllDefault")->click();
+        QCOMPARE(description("UDC_UP"), QStringLiteral("Now on user-defined character 1 of 9"));
+        QCOMPARE(form.caption("UDC_label"), QStringLiteral("User Defined Character  1"));
+    }
+
+    // The note about an unstored slot names the buttons as a screen reader
+    // speaks them; on screen it shows "<<" and ">>".
+    void unstoredNoteSaysTheSpokenNames() {
+        FormFixture form;
+        form.clickDot(3, 3);
+        auto* note = form.find<QLabel>("UnstoredSlotNote");
+        QCOMPARE(note->text(), QStringLiteral("User Defined Character 1 is not stored yet: type "
+                                              "its code, then press >>"));
+        QCOMPARE(accessibleText(note, QAccessible::Name),
+                 QStringLiteral("User Defined Character 1 is not stored yet: type its code, then "
+                                "press \u201CStore this character, show the next one\u201D"));
+        form.box("UDC_TEXT")->setText("41");
+        form.button("UDC_NEXT")->click();
+        form.clickDot(3, 3);
+        QCOMPARE(accessibleText(note, QAccessible::Name),
+                 QStringLiteral("User Defined Character 2 is not stored yet: type its code, then "
+                                "press \u201CStore this character, show the previous one\u201D or "
+                                "\u201CStore this character, show the next one\u201D"));
+    }
+
+    // The window is a frame; the preview is read-only text that Tab reaches
+    // while a screen reader runs, and only then.
+    void windowAndPreviewRoles() {
+        FormFixture form;
+        QCOMPARE(accessibleOf(form.window.get())->role(), QAccessible::Window);
+        QAccessibleInterface* preview = accessibleOf(form.find<QWidget>("Preview1"));
+        QCOMPARE(preview->role(), QAccessible::StaticText);
+        QVERIFY(preview->state().readOnly);
+        QCOMPARE(preview->text(QAccessible::Name),
+                 QStringLiteral("Welcome Msg 1 as the display shows it"));
+        QCOMPARE(preview->text(QAccessible::Description), QStringLiteral("VFD DISPLAY VEZ-470 "));
+    }
+    void tabReachesThePreviewWithAScreenReader() {
+        FormFixture form;
+        form.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
+        form.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+        {
+            const ScreenReaderRunning screenReader;
+            form.box("L1H_20")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Preview1"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CLR_MSG1"));
+        }
+        form.box("L1H_20")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CLR_MSG1"));
+    }
+
+    // The grey line under "Find the display…" in the open list is read out too.
+    void findEntryIsDescribed() {
+        Form1::Services services;
+        services.detectPorts = [] {
+            return QList<DetectedPort>{};
+        };
+        FormFixture form(std::move(services));
+        auto* comm = form.find<PortBox>("Comm");
+        comm->showPopup();
+        const int last = comm->count() - 1;
+        QCOMPARE(comm->itemText(last), PortBox::findDisplayEntry());
+        QAccessibleInterface* list = accessibleOf(comm->view());
+        QAccessibleInterface* entry =
+            list->tableInterface() ? list->tableInterface()->cellAt(last, 0) : list->child(last);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(QAccessible::Description),
+                 QStringLiteral("Tries the ports for a display at 9600,n,8,1 and 19200,n,8,1 and "
+                                "fills in both boxes"));
+        comm->hidePopup();
+    }
+
+    // When the search ends the focus goes to its result, which a screen reader
+    // reads as it is, also through the text interface; the line says what it is.
+    void searchResultIsHeard_data() {
+        QTest::addColumn<bool>("displayThere");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("found") << true
+                               << "Found 1 display: /dev/vez-a at 9600,n,8,1. Choose one and "
+                                  "press Use to take its port and line settings.";
+        QTest::newRow("silent") << false
+                                << "No display answered. Check that it is connected and switched "
+                                   "on, and tick the port it is on.";
+    }
+    void searchResultIsHeard() {
+        QFETCH(bool, displayThere);
+        DisplaySearch::Services services;
+        services.findHolder = [](const QString&) {
+            return std::optional<PortFindings>{};
+        };
+        services.makePort = [displayThere]() -> std::unique_ptr<Port> {
+            auto port = std::make_unique<ScriptedPort>();
+            if (displayThere) {
+                QByteArray reply(protocol::ReplySize, '\0');
+                reply[0] = char(protocol::RecordMarker);
+                port->replyAfterSent(2, reply);
+                port->replyAfterSent(4, reply); // a display answers the second request alike
+            }
+            return port;
+        };
+        const QList<DetectedPort> ports = {
+            {QStringLiteral("/dev/vez-a"), QStringLiteral("/dev/vez-a"), {}}};
+        FindDisplayDialog dialog(ports, services);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* summary = dialog.findChild<QLabel*>(QStringLiteral("FindSummary"));
+        dialog.findChild<QPushButton*>(QStringLiteral("SearchButton"))->click();
+        QVERIFY(dialog.isSearching());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isSearching(), 5000);
+        QFETCH(QString, heard);
+        QCOMPARE(QApplication::focusWidget(), summary);
+        QAccessibleInterface* said = accessibleOf(summary);
+        QCOMPARE(said->text(QAccessible::Name), heard);
+        QCOMPARE(said->text(QAccessible::Description), QStringLiteral("Search result"));
+        QVERIFY(said->textInterface());
+        QCOMPARE(said->textInterface()->text(0, said->textInterface()->characterCount()), heard);
+        QCOMPARE(accessibleOf(dialog.findChild<QLabel*>(QStringLiteral("PortDetails")))
+                     ->text(QAccessible::Description),
+                 QStringLiteral("Chosen port"));
     }
 
     // Tab visits the controls in the order they are read: the top band left

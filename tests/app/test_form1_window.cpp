@@ -233,6 +233,40 @@ private slots:
         QCOMPARE(form.list("Char")->font(), font);
     }
 
+    // The dots form a regular grid; "Clear" stands level with its bottom row,
+    // the two range labels beside its two lowest rows.
+    void dotGridAndItsNeighbours() {
+        FormFixture form;
+        form.window->show();
+        form.find<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+        QVERIFY(QTest::qWaitForWindowExposed(form.window.get()));
+        const auto place = [&form](const QString& name) {
+            QWidget* widget = form.find(name);
+            return QRect(widget->mapTo(form.window.get(), QPoint(0, 0)), widget->size());
+        };
+        const QRect first = place(QStringLiteral("map1_0"));
+        const QRect next = place(QStringLiteral("map2_1"));
+        const int pitchX = next.left() - first.left();
+        const int pitchY = next.top() - first.top();
+        QVERIFY(pitchX > first.width() && pitchY > first.height());
+        for (int column = 1; column <= 5; ++column) {
+            for (int row = 0; row < 7; ++row) {
+                const QRect dot = place(QStringLiteral("map%1_%2").arg(column).arg(row));
+                QCOMPARE(dot.topLeft(),
+                         first.topLeft() + QPoint((column - 1) * pitchX, row * pitchY));
+                QCOMPARE(dot.size(), first.size());
+            }
+        }
+        const auto level = [&place](const QString& a, const QString& b) {
+            return qAbs(place(a).center().y() - place(b).center().y()) <= 1;
+        };
+        QVERIFY(level(QStringLiteral("MAP_Clear"), QStringLiteral("map1_6")));
+        QVERIFY(place(QStringLiteral("MAP_Clear")).right() < first.left());
+        QVERIFY(level(QStringLiteral("Label10"), QStringLiteral("map5_6")));
+        QVERIFY(level(QStringLiteral("Label9"), QStringLiteral("map5_5")));
+        QVERIFY(place(QStringLiteral("Label9")).left() > place(QStringLiteral("map5_0")).right());
+    }
+
     // Every control of every tab lies inside the window, shows its whole
     // caption and overlaps no other control. Run at 100 % and 200 %.
     void everyControlVisibleAndApart() {

@@ -1,5 +1,6 @@
 #include "Form1.h"
 #include "Language.h"
+#include "QtWarnings.h"
 #include "WindowFont.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ void speakTheChosenLanguage() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    vez::keepQtWarningsForDevelopers();
     // Answered before anything needs a display, so that they work anywhere.
     {
         QCoreApplication probe(argc, argv);

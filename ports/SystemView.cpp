@@ -13,6 +13,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -44,6 +45,39 @@ QByteArray readRegularFile(const QString& path, qsizetype limit) {
     }
     ::close(fd);
     return content;
+}
+
+NodeType nodeType(mode_t mode) {
+    if (S_ISREG(mode))
+        return NodeType::File;
+    if (S_ISDIR(mode))
+        return NodeType::Folder;
+    if (S_ISLNK(mode))
+        return NodeType::Link;
+    if (S_ISFIFO(mode))
+        return NodeType::Pipe;
+    if (S_ISCHR(mode))
+        return NodeType::CharacterDevice;
+    if (S_ISBLK(mode))
+        return NodeType::BlockDevice;
+    if (S_ISSOCK(mode))
+        return NodeType::Socket;
+    return NodeType::Other;
+}
+
+NodeInfo nodeInfoOf(const struct stat& status) {
+    NodeInfo info;
+    info.ownerId = status.st_uid;
+    info.groupId = status.st_gid;
+    info.mode = unsigned(status.st_mode) & 0777u;
+    info.type = nodeType(status.st_mode);
+    info.size = qint64(status.st_size);
+    info.deviceMajor = major(status.st_rdev);
+    info.deviceMinor = minor(status.st_rdev);
+    info.fileSystemMajor = major(status.st_dev);
+    info.fileSystemMinor = minor(status.st_dev);
+    info.inode = quint64(status.st_ino);
+    return info;
 }
 
 // The system's lookups need a buffer whose size they suggest, and ask for a
@@ -114,14 +148,33 @@ QString RootedSystem::linkTarget(const QString& path) const {
 }
 
 std::optional<NodeInfo> RootedSystem::nodeInfo(const QString& path) const {
+    return statusOf(path, true);
+}
+
+std::optional<NodeInfo> RootedSystem::linkInfo(const QString& path) const {
+    return statusOf(path, false);
+}
+
+std::optional<NodeInfo> RootedSystem::statusOf(const QString& path, bool followLink) const {
 #ifdef Q_OS_UNIX
     struct stat status {};
-    if (::stat(QFile::encodeName(hostPath(path)).constData(), &status) != 0)
+    const QByteArray host = QFile::encodeName(hostPath(path));
+    if ((followLink ? ::stat(host.constData(), &status) : ::lstat(host.constData(), &status)) != 0)
         return std::nullopt;
-    return NodeInfo{status.st_uid, status.st_gid, unsigned(status.st_mode) & 0777u};
+    return nodeInfoOf(status);
 #else
     Q_UNUSED(path);
+    Q_UNUSED(followLink);
     return std::nullopt;
+#endif
+}
+
+bool RootedSystem::mayAccess(const QString& path, bool write) const {
+#ifdef Q_OS_UNIX
+    return ::access(QFile::encodeName(hostPath(path)).constData(), write ? R_OK | W_OK : R_OK) == 0;
+#else
+    const QFileInfo info(hostPath(path));
+    return info.isReadable() && (!write || info.isWritable());
 #endif
 }
 

@@ -300,7 +300,7 @@ private:
             const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
             QMap<QString, QString> openFiles; // descriptor: what it leads to
             for (const QString& fd : m_system.entries(fds))
-                openFiles.insert(fd, m_system.linkTarget(fds + u'/' + fd));
+                openFiles.insert(fd, m_system.linkText(fds + u'/' + fd));
             if (openFiles.values().contains(m_node) && !holdsFarEnd(pid, openFiles))
                 return pid;
         }

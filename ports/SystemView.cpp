@@ -135,16 +135,22 @@ QString RootedSystem::linkTarget(const QString& path) const {
     const QFileInfo info(hostPath(path));
     if (!info.isSymLink())
         return {};
-    const QString target = info.canonicalFilePath();
-    if (target.isEmpty())
-        return {};
-    if (m_root.isEmpty())
-        return target;
+    return systemPath(info.canonicalFilePath());
+}
+
+QString RootedSystem::linkText(const QString& path) const {
+    return systemPath(QFileInfo(hostPath(path)).symLinkTarget());
+}
+
+QString RootedSystem::systemPath(const QString& hostPath) const {
+    if (m_root.isEmpty() || hostPath.isEmpty())
+        return hostPath;
     // The fixture's own folder may lie behind links too (/tmp on some systems).
-    const QString root = QFileInfo(m_root).canonicalFilePath();
-    if (target.startsWith(root + u'/'))
-        return target.mid(root.size());
-    return target;
+    for (const QString& root : {m_root, QFileInfo(m_root).canonicalFilePath()}) {
+        if (hostPath.startsWith(root + u'/'))
+            return hostPath.mid(root.size());
+    }
+    return hostPath;
 }
 
 std::optional<NodeInfo> RootedSystem::nodeInfo(const QString& path) const {

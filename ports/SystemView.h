@@ -49,6 +49,10 @@ public:
     // Where a symbolic link finally leads (an absolute system path), or empty
     // when the path is no link or leads nowhere.
     virtual QString linkTarget(const QString& path) const = 0;
+    // What a symbolic link itself says, made absolute against its folder, not
+    // followed further: one look, as for the entries of /proc/<pid>/fd. Empty
+    // when the path is no link.
+    virtual QString linkText(const QString& path) const = 0;
     // The file or node that path leads to, links followed.
     virtual std::optional<NodeInfo> nodeInfo(const QString& path) const = 0;
     // What stands at path itself: a link is reported as a link, not followed.
@@ -85,6 +89,7 @@ public:
     QByteArray readFile(const QString& path) const override;
     QStringList entries(const QString& folder) const override;
     QString linkTarget(const QString& path) const override;
+    QString linkText(const QString& path) const override;
     std::optional<NodeInfo> nodeInfo(const QString& path) const override;
     std::optional<NodeInfo> linkInfo(const QString& path) const override;
     bool mayAccess(const QString& path, bool write) const override;
@@ -96,6 +101,8 @@ public:
 
 protected:
     QString hostPath(const QString& path) const;
+    // A path of the host as the system under the root names it.
+    QString systemPath(const QString& hostPath) const;
 
 private:
     bool isRealSystem() const { return m_root.isEmpty(); }

@@ -297,10 +297,8 @@ private:
         for (const qint64 pid : processes()) {
             if (pid == self)
                 continue;
-            const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
-            QMap<QString, QString> openFiles; // descriptor: what it leads to
-            for (const QString& fd : m_system.entries(fds))
-                openFiles.insert(fd, m_system.linkText(fds + u'/' + fd));
+            const QMap<QString, QString> openFiles = // descriptor: what it leads to
+                m_system.linkTexts(QStringLiteral("/proc/%1/fd").arg(pid));
             if (openFiles.values().contains(m_node) && !holdsFarEnd(pid, openFiles))
                 return pid;
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -127,8 +128,25 @@ QByteArray RootedSystem::readFile(const QString& path) const {
     return readRegularFile(hostPath(path), ReadLimit);
 }
 QStringList RootedSystem::entries(const QString& folder) const {
+#ifdef Q_OS_UNIX
+    // Only the names: a search reads every process's descriptors before each
+    // open, and a look at each entry as well would cost milliseconds.
+    QStringList names;
+    DIR* listing = ::opendir(QFile::encodeName(hostPath(folder)).constData());
+    if (!listing)
+        return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != QStringLiteral(".") && name != QStringLiteral(".."))
+            names.append(name);
+    }
+    ::closedir(listing);
+    names.sort();
+    return names;
+#else
     return QDir(hostPath(folder))
         .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+#endif
 }
 
 QString RootedSystem::linkTarget(const QString& path) const {
@@ -138,8 +156,32 @@ QString RootedSystem::linkTarget(const QString& path) const {
     return systemPath(info.canonicalFilePath());
 }
 
-QString RootedSystem::linkText(const QString& path) const {
-    return systemPath(QFileInfo(hostPath(path)).symLinkTarget());
+QMap<QString, QString> RootedSystem::linkTexts(const QString& folder) const {
+    QMap<QString, QString> texts;
+    const QString host = hostPath(folder);
+    const auto add = [&](const QString& name, QString text) {
+        if (text.isEmpty())
+            return;
+        if (!text.startsWith(u'/'))
+            text = QDir::cleanPath(host + u'/' + text);
+        texts.insert(name, systemPath(text));
+    };
+#ifdef Q_OS_UNIX
+    DIR* listing = ::opendir(QFile::encodeName(host).constData());
+    if (!listing)
+        return texts;
+    while (const dirent* entry = ::readdir(listing)) {
+        char text[4096];
+        const ssize_t length = ::readlinkat(::dirfd(listing), entry->d_name, text, sizeof text);
+        if (length > 0 && length < ssize_t(sizeof text))
+            add(QFile::decodeName(entry->d_name), QFile::decodeName(QByteArray(text, length)));
+    }
+    ::closedir(listing);
+#else
+    for (const QString& name : entries(folder))
+        add(name, QFileInfo(host + u'/' + name).symLinkTarget());
+#endif
+    return texts;
 }
 
 QString RootedSystem::systemPath(const QString& hostPath) const {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <QList>
+#include <QMap>
 
 #include <optional>
 
@@ -49,10 +50,10 @@ public:
     // Where a symbolic link finally leads (an absolute system path), or empty
     // when the path is no link or leads nowhere.
     virtual QString linkTarget(const QString& path) const = 0;
-    // What a symbolic link itself says, made absolute against its folder, not
-    // followed further: one look, as for the entries of /proc/<pid>/fd. Empty
-    // when the path is no link.
-    virtual QString linkText(const QString& path) const = 0;
+    // What each symbolic link in a folder says, by its name, made absolute
+    // against the folder and not followed further: one look at each, as the
+    // entries of /proc/<pid>/fd want, read before every open.
+    virtual QMap<QString, QString> linkTexts(const QString& folder) const = 0;
     // The file or node that path leads to, links followed.
     virtual std::optional<NodeInfo> nodeInfo(const QString& path) const = 0;
     // What stands at path itself: a link is reported as a link, not followed.
@@ -89,7 +90,7 @@ public:
     QByteArray readFile(const QString& path) const override;
     QStringList entries(const QString& folder) const override;
     QString linkTarget(const QString& path) const override;
-    QString linkText(const QString& path) const override;
+    QMap<QString, QString> linkTexts(const QString& folder) const override;
     std::optional<NodeInfo> nodeInfo(const QString& path) const override;
     std::optional<NodeInfo> linkInfo(const QString& path) const override;
     bool mayAccess(const QString& path, bool write) const override;

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -60,6 +61,7 @@ FindDisplayDialog::FindDisplayDialog(const QList<DetectedPort>& ports,
     : QDialog(parent)
     , m_ports(ports)
     , m_search(std::move(services))
+    , m_holders(std::size_t(ports.size()))
     , m_found(std::size_t(ports.size())) {
     setObjectName(QStringLiteral("FindDisplayDialog"));
     setWindowTitle(title());
@@ -90,14 +92,12 @@ FindDisplayDialog::FindDisplayDialog(const QList<DetectedPort>& ports,
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setToolTip(PortColumn, port.name);
         item->setToolTip(DescriptionColumn, port.summary());
-        // A port that another program holds is left alone unless ticked on purpose.
-        if (const std::optional<PortFindings> holder = m_search.holderOf(port.device)) {
-            item->setCheckState(PortColumn, Qt::Unchecked);
-            const ProbeResult busy = busyPortResult(port.name, port.device, *holder);
-            showResult(item, shortResult(busy), fullResult(busy));
-        } else {
-            item->setCheckState(PortColumn, Qt::Checked);
-        }
+        // A port that another program uses is left alone, even when ticked.
+        const std::size_t row = std::size_t(m_portList->indexOfTopLevelItem(item));
+        m_holders[row] = m_search.holderOf(port.device);
+        item->setCheckState(PortColumn, m_holders[row] ? Qt::Unchecked : Qt::Checked);
+        if (m_holders[row])
+            showBusyPort(int(row));
     }
     m_portList->header()->setStretchLastSection(true);
     for (const auto& [column, widest] : {std::pair{PortColumn, 260}, {DescriptionColumn, 420}}) {
@@ -134,7 +134,12 @@ FindDisplayDialog::FindDisplayDialog(const QList<DetectedPort>& ports,
     connect(m_useButton, &QPushButton::clicked, this, &FindDisplayDialog::useChosen);
     connect(m_cancelButton, &QPushButton::clicked, this, &FindDisplayDialog::reject);
     connect(m_portList, &QTreeWidget::currentItemChanged, this, &FindDisplayDialog::updateChosen);
-    connect(m_portList, &QTreeWidget::itemChanged, this, &FindDisplayDialog::updateChosen);
+    connect(m_portList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
+        const int row = m_portList->indexOfTopLevelItem(item);
+        if (row >= 0 && m_holders.at(std::size_t(row)))
+            showBusyPort(row);
+        updateChosen();
+    });
     connect(m_portList, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (chosenDisplay())
             useChosen();
@@ -157,13 +162,17 @@ void FindDisplayDialog::reject() {
 
 void FindDisplayDialog::startSearch() {
     QList<PortTarget> targets;
+    bool busyTicked = false;
     m_rowOfSearched.clear();
     std::fill(m_found.begin(), m_found.end(), std::nullopt);
     for (int row = 0; row < m_portList->topLevelItemCount(); ++row) {
         QTreeWidgetItem* item = m_portList->topLevelItem(row);
+        if (m_holders.at(std::size_t(row))) {
+            busyTicked = busyTicked || item->checkState(PortColumn) == Qt::Checked;
+            continue; // it keeps what it says
+        }
         if (item->checkState(PortColumn) != Qt::Checked) {
-            if (!m_search.holderOf(m_ports.at(row).device))
-                showResult(item, tr("Not searched"));
+            showResult(item, tr("Not searched"));
             continue;
         }
         showResult(item, tr("Waiting to start"));
@@ -171,7 +180,9 @@ void FindDisplayDialog::startSearch() {
         m_rowOfSearched.push_back(row);
     }
     if (targets.isEmpty()) {
-        m_summary->setText(tr("No port is ticked: tick the ports to search."));
+        m_summary->setText(busyTicked
+                               ? tr("Other programs use the ticked ports: none was searched.")
+                               : tr("No port is ticked: tick the ports to search."));
         return;
     }
     m_summary->setText(tr("Searching %n port(s)…", nullptr, int(targets.size())));
@@ -179,6 +190,25 @@ void FindDisplayDialog::startSearch() {
         m_windowClosed = std::make_unique<TransactionGuard>(parentWidget()->window(), this);
     m_search.start(targets);
     updateChosen();
+}
+
+void FindDisplayDialog::showBusyPort(int row) {
+    QTreeWidgetItem* item = m_portList->topLevelItem(row);
+    const DetectedPort& port = m_ports.at(row);
+    const ProbeResult busy =
+        busyPortResult(port.name, port.device, *m_holders.at(std::size_t(row)));
+    // Its own changes are no news to the list's handler.
+    const QSignalBlocker quiet(m_portList);
+    if (item->checkState(PortColumn) == Qt::Checked)
+        showResult(item,
+                   //: In the result column, for a port that another program uses and that
+                   //: the user ticked
+                   tr("Busy: not searched"),
+                   fullResult(busy) + u' ' +
+                       tr("The search leaves a port that another program uses alone, even "
+                          "when it is ticked."));
+    else
+        showResult(item, shortResult(busy), fullResult(busy));
 }
 
 void FindDisplayDialog::showProgress(int index, const ProbeProgress& progress) {

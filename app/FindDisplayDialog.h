@@ -1,11 +1,11 @@
 #pragma once
 
 // "Find the display": lists the ports a search may try, each with a check box
-// and its description (all ticked but those another program holds), probes the
-// ticked ones at once with a progress line each, and names every display found
-// with its line settings and welcome message 1. "Use" takes the chosen one
-// into Com Port Select and Buad Rate; "Cancel" stops the search at once. The
-// search runs in workers: the dialog keeps painting and answering meanwhile.
+// and its description (all ticked but those another program holds, which are
+// never searched), probes the ticked ones at once with a progress line each, and names every
+// display found with its line settings and welcome message 1. "Use" takes the chosen one into Com
+// Port Select and Buad Rate; "Cancel" stops the search at once. The search runs in workers: the
+// dialog keeps painting and answering meanwhile.
 
 #include "DetectedPorts.h"
 #include "DisplaySearch.h"
@@ -46,6 +46,8 @@ public:
 
 private:
     void startSearch();
+    // A port another program uses: "Busy", and a note once it is ticked.
+    void showBusyPort(int row);
     void showProgress(int index, const ProbeProgress& progress);
     void showPortResult(int index, const ProbeResult& result);
     void searchEnded();
@@ -58,6 +60,7 @@ private:
     DisplaySearch m_search;
     // While it searches, the window behind takes no input: no transaction starts.
     std::unique_ptr<TransactionGuard> m_windowClosed;
+    std::vector<std::optional<PortFindings>> m_holders; // per row: the program that uses it
     std::vector<int> m_rowOfSearched;                // the row of each port of the search under way
     std::vector<std::optional<ProbeResult>> m_found; // per row: the display found there
     std::optional<Choice> m_choice;

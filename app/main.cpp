@@ -2,6 +2,7 @@
 #include "Language.h"
 #include "SerialPort.h"
 #include "TracingPort.h"
+#include "QtWarnings.h"
 #include "WindowFont.h"
 
 #include <QApplication>
@@ -131,6 +132,7 @@ void speakTheChosenLanguage() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    vez::keepQtWarningsForDevelopers();
     // Answered before anything needs a display, so that they work anywhere.
     std::shared_ptr<vez::TraceLog> trace;
     {

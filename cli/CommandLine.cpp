@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <csignal>
 #include <optional>
 
 namespace vez::cli {
@@ -304,11 +305,25 @@ QString exitStatusHelp() {
                  "message names the description's field at fault), or an output file\n"
                  "or a %1 file that cannot be written")
             .arg(optionText("trace"));
-    return Text::tr("Exit status:") + u'\n' +
-           helpEntry(status(exitcode::Success), success, Column) +
-           helpEntry(status(exitcode::PortFailed), portFailed, Column) +
-           helpEntry(status(exitcode::UsageError), usage, Column) +
-           helpEntry(status(exitcode::BadFile), badFile, Column);
+#ifdef Q_OS_UNIX
+    const int interrupted = exitcode::AfterSignal + SIGINT;
+    const int terminated = exitcode::AfterSignal + SIGTERM;
+    //: An exit status; lines of at most 75 characters. %1 and %2 are the statuses 130 and 143.
+    const QString stopped =
+        Text::tr("Ctrl-C (SIGINT, %1) or SIGTERM (%2) stopped the work: every port was\n"
+                 "closed and its lock file removed; what had not begun was not sent")
+            .arg(status(interrupted), status(terminated));
+#endif
+    QString text = Text::tr("Exit status:") + u'\n' +
+                   helpEntry(status(exitcode::Success), success, Column) +
+                   helpEntry(status(exitcode::PortFailed), portFailed, Column) +
+                   helpEntry(status(exitcode::UsageError), usage, Column) +
+                   helpEntry(status(exitcode::BadFile), badFile, Column);
+#ifdef Q_OS_UNIX
+    text += helpEntry(QStringLiteral("%1, %2").arg(status(interrupted), status(terminated)),
+                      stopped, Column);
+#endif
+    return text;
 }
 
 Finish usageError(const QString& what) {
@@ -332,7 +347,8 @@ QString neededFileText(const QString& what) {
 }
 
 std::optional<Finish> checkPorts(const QCommandLineParser& parser, const CommandInfo& info,
-                                 const ListedPortNames& listedPortNames, Request& request) {
+                                 const ListedPortNames& listedPortNames,
+                                 const SerialLineCheck& serialLineKind, Request& request) {
     const QStringList ports = parser.values(QStringLiteral("port"));
     if (info.command == Command::Find) {
         if (request.allPorts && !ports.isEmpty())
@@ -393,6 +409,15 @@ std::optional<Finish> checkPorts(const QCommandLineParser& parser, const Command
             return usageError(Text::tr("the ports %1 and %2 are the same device %3.")
                                   .arg(quoted(ports.at(earlier)), quoted(port), identity));
         identities.append(identity);
+        if (serialLineKind) {
+            PortError refusal;
+            refusal.failure = PortFailure::NotASerialLine;
+            refusal.device = *device;
+            refusal.commText = port;
+            refusal.findings.device = serialLineKind(*device);
+            if (refusal.findings.device != PortFindings::Device::SerialLine)
+                return usageError(describePortError(refusal, MessageAudience::CommandLine));
+        }
         request.ports.append({port, *device});
     }
     return std::nullopt;
@@ -539,7 +564,8 @@ QString shellWord(const QString& text) {
 }
 
 std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
-                                               const ListedPortNames& listedPortNames) {
+                                               const ListedPortNames& listedPortNames,
+                                               const SerialLineCheck& serialLineKind) {
     QCommandLineParser parser;
     //: The help's first lines, of at most 80 characters. %1 is the file name ending .vfd.
     parser.setApplicationDescription(
@@ -736,7 +762,7 @@ std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
             return *finish;
     }
     if (info->options.contains(QLatin1String("port"))) {
-        if (auto finish = checkPorts(parser, *info, listedPortNames, request))
+        if (auto finish = checkPorts(parser, *info, listedPortNames, serialLineKind, request))
             return *finish;
     }
     if (info->takesFile) {

@@ -3,6 +3,7 @@
 // The command line of vez470: which command, on which file and ports, checked
 // in full before anything is sent to a display or written to a file.
 
+#include "PortError.h"
 #include "PortRun.h"
 #include "SettingsImage.h"
 
@@ -38,6 +39,9 @@ inline constexpr int PortFailed = 1; // at least one port failed or differs; fin
 inline constexpr int UsageError = 2; // unknown command or option, bad port or line settings
 inline constexpr int BadFile =
     3; // a settings file or description that cannot be read, used or written
+// SIGINT or SIGTERM stopped the work: this and the signal's number, as shells
+// report it (130 for SIGINT, 143 for SIGTERM).
+inline constexpr int AfterSignal = 128;
 } // namespace exitcode
 
 enum class Command { Ports, Show, Download, ReadBack, Verify, Make, Apply, Find, Info, Report };
@@ -78,11 +82,16 @@ struct Finish {
 // asked for when a --port is neither "Com n" nor a path under /dev/.
 using ListedPortNames = std::function<QStringList()>;
 
+// What the device a --port names is, as far as serial lines go: anything but
+// a serial line is refused before anything is sent.
+using SerialLineCheck = std::function<PortFindings::Device(const QString& device)>;
+
 // The usage error for a --language that the tool is not translated into.
 Finish unknownLanguageError(const QString& language);
 
 // arguments[0] is the program.
 std::variant<Request, Finish> parseCommandLine(const QStringList& arguments,
-                                               const ListedPortNames& listedPortNames);
+                                               const ListedPortNames& listedPortNames,
+                                               const SerialLineCheck& serialLineKind = {});
 
 } // namespace vez::cli

@@ -3,6 +3,7 @@
 #include "DetectedPorts.h"
 #include "DisplaySearch.h"
 #include "PortBoard.h"
+#include "StopOnSignals.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -183,6 +184,10 @@ int runFind(const Request& request) {
                          board.showOutcome(index, probeOutcomeLine(result),
                                            findResultJson(ports.at(index), result));
                      });
+    QStringList devices;
+    for (const PortTarget& port : ports)
+        devices.append(port.device);
+    const StopOnSignals stopOnSignals(devices, [&search] { search.stop(); });
     const QList<ProbeResult> results = search.run(ports);
     if (!request.json)
         printOut(summary(ports, results));

@@ -122,6 +122,9 @@ QString verdict(const PortReport& report) {
     case PortOutcome::Different:
         //: A port's verdict, before its message: the display holds other bytes than the file.
         return Text::tr("DIFFERS");
+    case PortOutcome::Stopped:
+        //: A port's verdict, before its message: Ctrl-C stopped the run first.
+        return Text::tr("stopped");
     default:
         //: A port's verdict, before its message.
         if (report.succeeded())

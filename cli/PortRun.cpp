@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "OutcomeMessages.h"
 #include "OutcomeWords.h"
+#include "StopOnSignals.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -299,6 +300,22 @@ PortReport runTask(const PortJob& job, const PortTarget& target, Port& port,
     return report;
 }
 
+// A wait that the stop cut short is no answer of the display, and a port the
+// stop kept closed did not fail.
+void tellStopped(PortReport& report) {
+    //: A port's outcome when Ctrl-C (or SIGTERM) stopped the run.
+    const QString stopped = Text::tr("Stopped before this port was done; nothing more was sent "
+                                     "to it.");
+    report.outcome = PortOutcome::Stopped;
+    // What the cut-short wait seemed to say (no answer) was not the display's doing.
+    report.plainWords.clear();
+    report.hint.clear();
+    report.message = report.downloaded ? downloadOutcomeMessage({DownloadOutcome::Succeeded, {}},
+                                                                MessageAudience::CommandLine) +
+                                             u' ' + stopped
+                                       : stopped;
+}
+
 } // namespace
 
 QString outcomeName(PortOutcome outcome) {
@@ -327,6 +344,8 @@ QString outcomeName(PortOutcome outcome) {
         return QStringLiteral("would-change");
     case PortOutcome::BackupFailed:
         return QStringLiteral("backup-failed");
+    case PortOutcome::Stopped:
+        return QStringLiteral("stopped");
     }
     return {};
 }
@@ -349,12 +368,19 @@ QList<PortReport> runOnPorts(const PortJob& job, const QList<PortTarget>& ports,
             listener.finished(index, reports[std::size_t(index)]);
     });
     QObject::connect(&workers, &PortWorkers::allFinished, &loop, &QEventLoop::quit);
-    workers.start(int(ports.size()), [&](int index, Port& port) {
-        const ActivityCallback activity = [&workers, &listener, index](const PortActivity& now) {
+    QStringList devices;
+    for (const PortTarget& port : ports)
+        devices.append(port.device);
+    const StopOnSignals stopOnSignals(devices, [&workers] { workers.stop(); });
+    workers.start(int(ports.size()), [&](int index, Port& port, const PortWorkers::Outbox& outbox) {
+        const ActivityCallback activity = [&outbox, &listener, index](const PortActivity& now) {
             if (listener.activity)
-                workers.post([&listener, index, now] { listener.activity(index, now); });
+                outbox.post([&listener, index, now] { listener.activity(index, now); });
         };
-        reports[std::size_t(index)] = runTask(job, ports.at(index), port, activity);
+        PortReport report = runTask(job, ports.at(index), port, activity);
+        if (port.stopRequested() && !report.succeeded())
+            tellStopped(report);
+        reports[std::size_t(index)] = report;
     });
     loop.exec();
     return QList<PortReport>(reports.begin(), reports.end());

@@ -66,6 +66,7 @@ enum class PortOutcome {
     Changed,      // apply: downloaded, read back and equal to the record
     WouldChange,  // apply --check: the display holds something else
     BackupFailed, // apply --backup: the record read could not be kept; nothing was sent
+    Stopped,      // a signal stopped the run before the port was done
 };
 
 // A port as the user gave it, and the device it names (checked before the run).
@@ -120,7 +121,9 @@ struct PortRunListener {
 
 // Runs the job on every port at the same time and returns once all have
 // ended, with one report per port in the order given. The calling thread
-// waits in its event loop without using the processor meanwhile.
+// waits in its event loop without using the processor meanwhile. SIGINT and
+// SIGTERM stop every port (see StopOnSignals): what has not begun is not
+// begun, and each port is closed.
 QList<PortReport> runOnPorts(const PortJob& job, const QList<PortTarget>& ports,
                              const PortRunListener& listener = {});
 

@@ -6,10 +6,14 @@
 #include "DetectedPorts.h"
 #include "Language.h"
 #include "PortBoard.h"
+#include "PortClearance.h"
+#include "QtWarnings.h"
+#include "StopOnSignals.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char* argv[]) {
+    vez::keepQtWarningsForDevelopers();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(vez::cli::ProgramName);
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
@@ -20,12 +24,15 @@ int main(int argc, char* argv[]) {
         cli::printError(cli::unknownLanguageError(language).text);
         return cli::exitcode::UsageError;
     }
-    const auto parsed = cli::parseCommandLine(QCoreApplication::arguments(), [] {
-        QStringList names;
-        for (const SystemSerialPort& port : systemSerialPorts())
-            names.append(port.portName);
-        return names;
-    });
+    const auto parsed = cli::parseCommandLine(
+        QCoreApplication::arguments(),
+        [] {
+            QStringList names;
+            for (const SystemSerialPort& port : systemSerialPorts())
+                names.append(port.portName);
+            return names;
+        },
+        [](const QString& device) { return serialLineKind(RootedSystem(), device); });
     if (const auto* finish = std::get_if<cli::Finish>(&parsed)) {
         if (finish->toStandardError)
             cli::printError(finish->text);
@@ -33,5 +40,10 @@ int main(int argc, char* argv[]) {
             cli::printOut(finish->text);
         return finish->exitCode;
     }
-    return cli::runCommand(std::get<cli::Request>(parsed));
+    const int status = cli::runCommand(std::get<cli::Request>(parsed));
+    if (const int signal = cli::StopOnSignals::caughtSignal(); signal != 0) {
+        cli::printError(cli::stoppedBySignalText(signal));
+        return cli::exitStatusAfterSignal(signal);
+    }
+    return status;
 }

@@ -504,6 +504,14 @@ Einstellungen nur in die Displays, die andere enthalten.</translation>
         <translation>Die Verbindungsparameter %1 sind unverständlich: Geben Sie Baudrate, Parität, Datenbits und Stoppbits durch Kommas getrennt an, etwa %2.</translation>
     </message>
     <message>
+        <source>Ctrl-C (SIGINT, %1) or SIGTERM (%2) stopped the work: every port was
+closed and its lock file removed; what had not begun was not sent</source>
+        <extracomment>An exit status; lines of at most 75 characters. %1 and %2 are the statuses 130 and 143.</extracomment>
+        <translation>Strg+C (SIGINT, %1) oder SIGTERM (%2) hat die Arbeit abgebrochen: Jeder
+Port wurde geschlossen und seine Sperrdatei entfernt; was noch nicht
+begonnen hatte, wurde nicht gesendet</translation>
+    </message>
+    <message>
         <source>FILE</source>
         <extracomment>In the help&apos;s syntax, what the user gives: a file (vez470 show FILE). In capitals.</extracomment>
         <translation>DATEI</translation>
@@ -993,6 +1001,11 @@ in die Datei, die %1 nennt.</translation>
         <extracomment>A port&apos;s live line before its work begins.</extracomment>
         <translation>wartet auf Start</translation>
     </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>A port&apos;s verdict, before its message: Ctrl-C stopped the run first.</extracomment>
+        <translation>abgebrochen</translation>
+    </message>
     <message numerus="yes">
         <source>%n port(s)</source>
         <translation>
@@ -1218,6 +1231,71 @@ in die Datei, die %1 nennt.</translation>
         <source>The connection on the serial port %1 was lost during the transfer. Check the cable, the USB adapter and the display&apos;s power, then try again.</source>
         <translation>Die Verbindung über den seriellen Port %1 ging während des Vorgangs verloren. Prüfen Sie das Kabel, den USB-Adapter und die Stromversorgung des Displays und versuchen Sie es dann erneut.</translation>
     </message>
+    <message>
+        <source>%1 is no device but a file or a folder: it is not a serial port.</source>
+        <extracomment>%1 is the device the user chose.</extracomment>
+        <translation>%1 ist kein Gerät, sondern eine Datei oder ein Ordner: keine serielle Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>%1 is a device of another kind, not a serial port.</source>
+        <extracomment>%1 is the device the user chose, such as /dev/null.</extracomment>
+        <translation>%1 ist ein Gerät anderer Art, keine serielle Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>%1 is the computer&apos;s console, not a serial port.</source>
+        <extracomment>%1 is the device the user chose, such as /dev/console or /dev/tty1.</extracomment>
+        <translation>%1 ist die Konsole des Computers, keine serielle Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>%1 stands for the terminal of whichever program opens it, not for a serial port.</source>
+        <extracomment>%1 is the device /dev/tty.</extracomment>
+        <translation>%1 steht für das Terminal des Programms, das es öffnet, nicht für eine serielle Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>%1 makes and controls pseudo-terminals; it is not a serial port.</source>
+        <extracomment>%1 is the device the user chose, such as /dev/ptmx.</extracomment>
+        <translation>%1 erzeugt und steuert Pseudoterminals; es ist keine serielle Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a named pipe (FIFO), which would have made this program wait for ever.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>Die serielle Schnittstelle %1 wurde nicht geöffnet: Wo ihre Sperrdatei hingehört, %2, liegt eine benannte Pipe (FIFO), an der dieses Programm für immer gewartet hätte.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a symbolic link, which may lead to something that never ends.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>Die serielle Schnittstelle %1 wurde nicht geöffnet: Wo ihre Sperrdatei hingehört, %2, liegt ein symbolischer Link, der zu etwas führen kann, das nie endet.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a folder.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>Die serielle Schnittstelle %1 wurde nicht geöffnet: Wo ihre Sperrdatei hingehört, %2, liegt ein Ordner.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a device or a socket.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>Die serielle Schnittstelle %1 wurde nicht geöffnet: Wo ihre Sperrdatei hingehört, %2, liegt ein Gerät oder ein Socket.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a file far larger than any lock file.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>Die serielle Schnittstelle %1 wurde nicht geöffnet: Wo ihre Sperrdatei hingehört, %2, liegt eine Datei, die weit größer ist als jede Sperrdatei.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a file that you may not read.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>Die serielle Schnittstelle %1 wurde nicht geöffnet: Wo ihre Sperrdatei hingehört, %2, liegt eine Datei, die Sie nicht lesen dürfen.</translation>
+    </message>
+    <message>
+        <source>It may have been put there to block serial programs: remove it with &quot;%1&quot;, then try again.</source>
+        <extracomment>%1 is a command to run.</extracomment>
+        <translation>Das wurde womöglich dort abgelegt, um serielle Programme zu blockieren: Entfernen Sie es mit "%1" und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not used: the work was stopped first.</source>
+        <extracomment>The user stopped the work (Ctrl-C) while the port was being opened.</extracomment>
+        <translation>Die serielle Schnittstelle %1 wurde nicht benutzt: Die Arbeit wurde vorher abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>PortName</name>
@@ -1253,6 +1331,11 @@ in die Datei, die %1 nennt.</translation>
         <source>Changed: %1.</source>
         <extracomment>At the end of apply&apos;s message: %1 is the names of the settings description&apos;s fields that apply changed, such as character-type.</extracomment>
         <translation>Geändert: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped before this port was done; nothing more was sent to it.</source>
+        <extracomment>A port&apos;s outcome when Ctrl-C (or SIGTERM) stopped the run.</extracomment>
+        <translation>Abgebrochen, bevor dieser Port fertig war; nichts weiter wurde an ihn gesendet.</translation>
     </message>
     <message>
         <source>%1 also tries the display&apos;s other line rate.</source>
@@ -1613,6 +1696,14 @@ in die Datei, die %1 nennt.</translation>
     </message>
 </context>
 <context>
+    <name>StopOnSignals</name>
+    <message>
+        <source>%1: stopped by %2: every port was closed and its lock file removed; what had not begun was not sent.</source>
+        <extracomment>%1 is the program, %2 the signal, such as SIGINT (Ctrl-C).</extracomment>
+        <translation>%1: durch %2 abgebrochen: Jeder Port wurde geschlossen und seine Sperrdatei entfernt; was noch nicht begonnen hatte, wurde nicht gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>WindowFont</name>
     <message>
         <source>Neither %1 nor %2 is installed, so captions use %3 and may be wider; install the package %4.</source>
@@ -1879,6 +1970,19 @@ verwenden Sie vez470.
         <source>%1: %2. Choose one and press Use to take its port and line settings.</source>
         <extracomment>%1 &quot;Found 2 displays&quot;, %2 the ports with their line settings</extracomment>
         <translation>%1: %2. Wählen Sie eines aus und klicken Sie auf "Übernehmen", um Port und Verbindungsparameter zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Other programs use the ticked ports: none was searched.</source>
+        <translation>Andere Programme benutzen die angekreuzten Ports: Keiner wurde durchsucht.</translation>
+    </message>
+    <message>
+        <source>Busy: not searched</source>
+        <extracomment>In the result column, for a port that another program uses and that the user ticked</extracomment>
+        <translation>Belegt: nicht durchsucht</translation>
+    </message>
+    <message>
+        <source>The search leaves a port that another program uses alone, even when it is ticked.</source>
+        <translation>Die Suche lässt einen Port, den ein anderes Programm benutzt, in Ruhe, auch wenn er angekreuzt ist.</translation>
     </message>
     <message numerus="yes">
         <source>Searching %n port(s)…</source>

@@ -500,6 +500,14 @@ configuración solo a los visores que contienen otra.</translation>
         <translation>no se entienden los parámetros de comunicación %1: indique la velocidad en baudios, la paridad, los bits de datos y los bits de parada separados por comas, como %2.</translation>
     </message>
     <message>
+        <source>Ctrl-C (SIGINT, %1) or SIGTERM (%2) stopped the work: every port was
+closed and its lock file removed; what had not begun was not sent</source>
+        <extracomment>An exit status; lines of at most 75 characters. %1 and %2 are the statuses 130 and 143.</extracomment>
+        <translation>Ctrl+C (SIGINT, %1) o SIGTERM (%2) detuvo el trabajo: se cerró cada
+puerto y se eliminó su archivo de bloqueo; lo que no había empezado no
+se envió</translation>
+    </message>
+    <message>
         <source>FILE</source>
         <extracomment>In the help&apos;s syntax, what the user gives: a file (vez470 show FILE). In capitals.</extracomment>
         <translation>ARCHIVO</translation>
@@ -993,6 +1001,11 @@ grupos de puertos serie, ModemManager y brltty, y la
         <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 wait or run.</extracomment>
         <translation>%1 más (terminados: %2, en espera: %3)</translation>
     </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>A port&apos;s verdict, before its message: Ctrl-C stopped the run first.</extracomment>
+        <translation>detenido</translation>
+    </message>
     <message numerus="yes">
         <source>%n port(s)</source>
         <translation>
@@ -1218,6 +1231,71 @@ grupos de puertos serie, ModemManager y brltty, y la
         <source>The connection on the serial port %1 was lost during the transfer. Check the cable, the USB adapter and the display&apos;s power, then try again.</source>
         <translation>Se perdió la conexión en el puerto serie %1 durante la transferencia. Compruebe el cable, el adaptador USB y la alimentación del visor, y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>%1 is no device but a file or a folder: it is not a serial port.</source>
+        <extracomment>%1 is the device the user chose.</extracomment>
+        <translation>%1 no es un dispositivo, sino un archivo o una carpeta: no es un puerto serie.</translation>
+    </message>
+    <message>
+        <source>%1 is a device of another kind, not a serial port.</source>
+        <extracomment>%1 is the device the user chose, such as /dev/null.</extracomment>
+        <translation>%1 es un dispositivo de otro tipo, no un puerto serie.</translation>
+    </message>
+    <message>
+        <source>%1 is the computer&apos;s console, not a serial port.</source>
+        <extracomment>%1 is the device the user chose, such as /dev/console or /dev/tty1.</extracomment>
+        <translation>%1 es la consola del equipo, no un puerto serie.</translation>
+    </message>
+    <message>
+        <source>%1 stands for the terminal of whichever program opens it, not for a serial port.</source>
+        <extracomment>%1 is the device /dev/tty.</extracomment>
+        <translation>%1 representa el terminal del programa que lo abre, no un puerto serie.</translation>
+    </message>
+    <message>
+        <source>%1 makes and controls pseudo-terminals; it is not a serial port.</source>
+        <extracomment>%1 is the device the user chose, such as /dev/ptmx.</extracomment>
+        <translation>%1 crea y controla pseudoterminales; no es un puerto serie.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a named pipe (FIFO), which would have made this program wait for ever.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>El puerto serie %1 no se abrió: donde debe estar su archivo de bloqueo, %2, hay una tubería con nombre (FIFO), que habría hecho esperar a este programa para siempre.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a symbolic link, which may lead to something that never ends.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>El puerto serie %1 no se abrió: donde debe estar su archivo de bloqueo, %2, hay un enlace simbólico, que puede llevar a algo que nunca termina.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a folder.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>El puerto serie %1 no se abrió: donde debe estar su archivo de bloqueo, %2, hay una carpeta.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a device or a socket.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>El puerto serie %1 no se abrió: donde debe estar su archivo de bloqueo, %2, hay un dispositivo o un socket.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a file far larger than any lock file.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>El puerto serie %1 no se abrió: donde debe estar su archivo de bloqueo, %2, hay un archivo mucho más grande que cualquier archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a file that you may not read.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>El puerto serie %1 no se abrió: donde debe estar su archivo de bloqueo, %2, hay un archivo que usted no puede leer.</translation>
+    </message>
+    <message>
+        <source>It may have been put there to block serial programs: remove it with &quot;%1&quot;, then try again.</source>
+        <extracomment>%1 is a command to run.</extracomment>
+        <translation>Puede que alguien lo haya puesto ahí para bloquear los programas serie: elimínelo con "%1" y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not used: the work was stopped first.</source>
+        <extracomment>The user stopped the work (Ctrl-C) while the port was being opened.</extracomment>
+        <translation>El puerto serie %1 no se usó: el trabajo se detuvo antes.</translation>
+    </message>
 </context>
 <context>
     <name>PortName</name>
@@ -1253,6 +1331,11 @@ grupos de puertos serie, ModemManager y brltty, y la
         <source>Changed: %1.</source>
         <extracomment>At the end of apply&apos;s message: %1 is the names of the settings description&apos;s fields that apply changed, such as character-type.</extracomment>
         <translation>Campos cambiados: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped before this port was done; nothing more was sent to it.</source>
+        <extracomment>A port&apos;s outcome when Ctrl-C (or SIGTERM) stopped the run.</extracomment>
+        <translation>Detenido antes de terminar con este puerto; no se le envió nada más.</translation>
     </message>
     <message>
         <source>%1 also tries the display&apos;s other line rate.</source>
@@ -1613,6 +1696,14 @@ grupos de puertos serie, ModemManager y brltty, y la
     </message>
 </context>
 <context>
+    <name>StopOnSignals</name>
+    <message>
+        <source>%1: stopped by %2: every port was closed and its lock file removed; what had not begun was not sent.</source>
+        <extracomment>%1 is the program, %2 the signal, such as SIGINT (Ctrl-C).</extracomment>
+        <translation>%1: detenido por %2: se cerró cada puerto y se eliminó su archivo de bloqueo; lo que no había empezado no se envió.</translation>
+    </message>
+</context>
+<context>
     <name>WindowFont</name>
     <message>
         <source>Neither %1 nor %2 is installed, so captions use %3 and may be wider; install the package %4.</source>
@@ -1879,6 +1970,19 @@ vez470.
         <source>%1: %2. Choose one and press Use to take its port and line settings.</source>
         <extracomment>%1 &quot;Found 2 displays&quot;, %2 the ports with their line settings</extracomment>
         <translation>%1: %2. Elija uno y pulse Usar para tomar su puerto y sus parámetros de comunicación.</translation>
+    </message>
+    <message>
+        <source>Other programs use the ticked ports: none was searched.</source>
+        <translation>Otros programas usan los puertos marcados: no se buscó en ninguno.</translation>
+    </message>
+    <message>
+        <source>Busy: not searched</source>
+        <extracomment>In the result column, for a port that another program uses and that the user ticked</extracomment>
+        <translation>Ocupado: sin buscar</translation>
+    </message>
+    <message>
+        <source>The search leaves a port that another program uses alone, even when it is ticked.</source>
+        <translation>La búsqueda no toca un puerto que usa otro programa, aunque esté marcado.</translation>
     </message>
     <message numerus="yes">
         <source>Searching %n port(s)…</source>

@@ -499,6 +499,14 @@ n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</trans
         <translation>les paramètres de liaison %1 ne sont pas compris : donnez le débit en bauds, la parité, les bits de données et les bits d'arrêt séparés par des virgules, par exemple %2.</translation>
     </message>
     <message>
+        <source>Ctrl-C (SIGINT, %1) or SIGTERM (%2) stopped the work: every port was
+closed and its lock file removed; what had not begun was not sent</source>
+        <extracomment>An exit status; lines of at most 75 characters. %1 and %2 are the statuses 130 and 143.</extracomment>
+        <translation>Ctrl+C (SIGINT, %1) ou SIGTERM (%2) a arrêté le travail : chaque port a
+été fermé et son fichier de verrou supprimé ; ce qui n'avait pas
+commencé n'a pas été envoyé</translation>
+    </message>
+    <message>
         <source>FILE</source>
         <extracomment>In the help&apos;s syntax, what the user gives: a file (vez470 show FILE). In capitals.</extracomment>
         <translation>FICHIER</translation>
@@ -992,6 +1000,11 @@ ModemManager et brltty, et la dernière trace ; dans
         <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 wait or run.</extracomment>
         <translation>encore %1 (terminés : %2, en attente : %3)</translation>
     </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>A port&apos;s verdict, before its message: Ctrl-C stopped the run first.</extracomment>
+        <translation>arrêté</translation>
+    </message>
     <message numerus="yes">
         <source>%n port(s)</source>
         <translation>
@@ -1217,6 +1230,71 @@ ModemManager et brltty, et la dernière trace ; dans
         <source>The connection on the serial port %1 was lost during the transfer. Check the cable, the USB adapter and the display&apos;s power, then try again.</source>
         <translation>La connexion sur le port série %1 a été perdue pendant le transfert. Vérifiez le câble, l'adaptateur USB et l'alimentation de l'afficheur, puis réessayez.</translation>
     </message>
+    <message>
+        <source>%1 is no device but a file or a folder: it is not a serial port.</source>
+        <extracomment>%1 is the device the user chose.</extracomment>
+        <translation>%1 n'est pas un périphérique mais un fichier ou un dossier : ce n'est pas un port série.</translation>
+    </message>
+    <message>
+        <source>%1 is a device of another kind, not a serial port.</source>
+        <extracomment>%1 is the device the user chose, such as /dev/null.</extracomment>
+        <translation>%1 est un périphérique d'un autre type, pas un port série.</translation>
+    </message>
+    <message>
+        <source>%1 is the computer&apos;s console, not a serial port.</source>
+        <extracomment>%1 is the device the user chose, such as /dev/console or /dev/tty1.</extracomment>
+        <translation>%1 est la console de l'ordinateur, pas un port série.</translation>
+    </message>
+    <message>
+        <source>%1 stands for the terminal of whichever program opens it, not for a serial port.</source>
+        <extracomment>%1 is the device /dev/tty.</extracomment>
+        <translation>%1 désigne le terminal du programme qui l'ouvre, pas un port série.</translation>
+    </message>
+    <message>
+        <source>%1 makes and controls pseudo-terminals; it is not a serial port.</source>
+        <extracomment>%1 is the device the user chose, such as /dev/ptmx.</extracomment>
+        <translation>%1 crée et contrôle les pseudo-terminaux ; ce n'est pas un port série.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a named pipe (FIFO), which would have made this program wait for ever.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>Le port série %1 n'a pas été ouvert : à l'emplacement de son fichier de verrou, %2, se trouve un tube nommé (FIFO), qui aurait fait attendre ce programme indéfiniment.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a symbolic link, which may lead to something that never ends.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>Le port série %1 n'a pas été ouvert : à l'emplacement de son fichier de verrou, %2, se trouve un lien symbolique, qui peut mener à quelque chose qui ne finit jamais.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a folder.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>Le port série %1 n'a pas été ouvert : à l'emplacement de son fichier de verrou, %2, se trouve un dossier.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a device or a socket.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>Le port série %1 n'a pas été ouvert : à l'emplacement de son fichier de verrou, %2, se trouve un périphérique ou un socket.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a file far larger than any lock file.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>Le port série %1 n'a pas été ouvert : à l'emplacement de son fichier de verrou, %2, se trouve un fichier bien plus grand que tout fichier de verrou.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a file that you may not read.</source>
+        <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
+        <translation>Le port série %1 n'a pas été ouvert : à l'emplacement de son fichier de verrou, %2, se trouve un fichier que vous n'avez pas le droit de lire.</translation>
+    </message>
+    <message>
+        <source>It may have been put there to block serial programs: remove it with &quot;%1&quot;, then try again.</source>
+        <extracomment>%1 is a command to run.</extracomment>
+        <translation>Il a peut-être été placé là pour bloquer les programmes série : supprimez-le avec "%1", puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was not used: the work was stopped first.</source>
+        <extracomment>The user stopped the work (Ctrl-C) while the port was being opened.</extracomment>
+        <translation>Le port série %1 n'a pas été utilisé : le travail a été arrêté avant.</translation>
+    </message>
 </context>
 <context>
     <name>PortName</name>
@@ -1252,6 +1330,11 @@ ModemManager et brltty, et la dernière trace ; dans
         <source>Changed: %1.</source>
         <extracomment>At the end of apply&apos;s message: %1 is the names of the settings description&apos;s fields that apply changed, such as character-type.</extracomment>
         <translation>Champs modifiés : %1.</translation>
+    </message>
+    <message>
+        <source>Stopped before this port was done; nothing more was sent to it.</source>
+        <extracomment>A port&apos;s outcome when Ctrl-C (or SIGTERM) stopped the run.</extracomment>
+        <translation>Arrêté avant la fin sur ce port ; rien de plus ne lui a été envoyé.</translation>
     </message>
     <message>
         <source>%1 also tries the display&apos;s other line rate.</source>
@@ -1612,6 +1695,14 @@ ModemManager et brltty, et la dernière trace ; dans
     </message>
 </context>
 <context>
+    <name>StopOnSignals</name>
+    <message>
+        <source>%1: stopped by %2: every port was closed and its lock file removed; what had not begun was not sent.</source>
+        <extracomment>%1 is the program, %2 the signal, such as SIGINT (Ctrl-C).</extracomment>
+        <translation>%1: arrêté par %2 : chaque port a été fermé et son fichier de verrou supprimé ; ce qui n'avait pas commencé n'a pas été envoyé.</translation>
+    </message>
+</context>
+<context>
     <name>WindowFont</name>
     <message>
         <source>Neither %1 nor %2 is installed, so captions use %3 and may be wider; install the package %4.</source>
@@ -1878,6 +1969,19 @@ fenêtre, utilisez vez470.
         <source>%1: %2. Choose one and press Use to take its port and line settings.</source>
         <extracomment>%1 &quot;Found 2 displays&quot;, %2 the ports with their line settings</extracomment>
         <translation>%1 : %2. Choisissez-en un et appuyez sur Utiliser pour reprendre son port et ses paramètres de liaison.</translation>
+    </message>
+    <message>
+        <source>Other programs use the ticked ports: none was searched.</source>
+        <translation>D'autres programmes utilisent les ports cochés : aucun n'a été recherché.</translation>
+    </message>
+    <message>
+        <source>Busy: not searched</source>
+        <extracomment>In the result column, for a port that another program uses and that the user ticked</extracomment>
+        <translation>Occupé : non recherché</translation>
+    </message>
+    <message>
+        <source>The search leaves a port that another program uses alone, even when it is ticked.</source>
+        <translation>La recherche laisse de côté un port qu'un autre programme utilise, même s'il est coché.</translation>
     </message>
     <message numerus="yes">
         <source>Searching %n port(s)…</source>

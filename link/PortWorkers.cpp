@@ -2,9 +2,40 @@
 
 #include "SerialPort.h"
 
+#include <QDeadlineTimer>
+#include <QMutex>
 #include <QMutexLocker>
 
 namespace vez {
+
+namespace {
+
+// How long the workers get to end once they were asked to stop, before those
+// still held up are left to end in the background. A worker that waits for
+// input ends within a millisecond or two.
+constexpr int EndingGraceMs = 100;
+
+} // namespace
+
+struct PortWorkers::Outbox::State {
+    QMutex lock;
+    QObject* receiver = nullptr; // the PortWorkers, while they exist
+};
+
+struct PortWorkers::Run {
+    PortFactory makePort;
+    Task task;
+    Outbox outbox;
+    QMutex portsLock; // guards ports and stopAsked
+    std::vector<Port*> ports;
+    bool stopAsked = false;
+};
+
+void PortWorkers::Outbox::post(std::function<void()> call) const {
+    const QMutexLocker locker(&m_state->lock);
+    if (m_state->receiver)
+        QMetaObject::invokeMethod(m_state->receiver, std::move(call), Qt::QueuedConnection);
+}
 
 PortWorkers::PortWorkers(PortFactory makePort, QObject* parent)
     : QObject(parent)
@@ -13,12 +44,27 @@ PortWorkers::PortWorkers(PortFactory makePort, QObject* parent)
         m_makePort = [] {
             return std::make_unique<SerialPort>();
         };
+    m_outbox.m_state = std::make_shared<Outbox::State>();
+    m_outbox.m_state->receiver = this;
 }
 
 PortWorkers::~PortWorkers() {
+    {
+        const QMutexLocker locker(&m_outbox.m_state->lock);
+        m_outbox.m_state->receiver = nullptr;
+    }
     stop();
-    for (const auto& thread : m_threads)
-        thread->wait();
+    const QDeadlineTimer grace(EndingGraceMs);
+    for (auto& thread : m_threads) {
+        if (thread->wait(grace))
+            continue;
+        // Its thread object goes once it has ended, on this thread's event loop.
+        QThread* heldUp = thread.release();
+        disconnect(heldUp, nullptr, this, nullptr);
+        connect(heldUp, &QThread::finished, heldUp, &QObject::deleteLater);
+        if (heldUp->isFinished())
+            heldUp->deleteLater(); // it ended before the connection was made
+    }
 }
 
 void PortWorkers::start(int count, Task task) {
@@ -27,19 +73,19 @@ void PortWorkers::start(int count, Task task) {
     for (const auto& thread : m_threads)
         thread->wait(); // ended already; their finished news may still be on its way
     m_threads.clear();
-    {
-        const QMutexLocker locker(&m_portsLock);
-        m_ports.assign(std::size_t(count), nullptr);
-        m_stopAsked = false;
-    }
-    m_task = std::move(task);
+    m_run = std::make_shared<Run>();
+    m_run->makePort = m_makePort;
+    m_run->task = std::move(task);
+    m_run->outbox = m_outbox;
+    m_run->ports.assign(std::size_t(count), nullptr);
     m_running = count;
     if (count == 0) {
         QMetaObject::invokeMethod(this, &PortWorkers::allFinished, Qt::QueuedConnection);
         return;
     }
     for (int index = 0; index < count; ++index) {
-        std::unique_ptr<QThread> thread(QThread::create([this, index] { runWorker(index); }));
+        std::unique_ptr<QThread> thread(
+            QThread::create([run = m_run, index] { runWorker(*run, index); }));
         // Queued to this object's thread: the news follows whatever the worker posted.
         connect(thread.get(), &QThread::finished, this, [this, index] {
             emit finished(index);
@@ -53,29 +99,27 @@ void PortWorkers::start(int count, Task task) {
 }
 
 void PortWorkers::stop() {
-    const QMutexLocker locker(&m_portsLock);
-    m_stopAsked = true;
-    for (Port* port : m_ports) {
+    if (!m_run)
+        return;
+    const QMutexLocker locker(&m_run->portsLock);
+    m_run->stopAsked = true;
+    for (Port* port : m_run->ports) {
         if (port)
             port->requestStop();
     }
 }
 
-void PortWorkers::post(std::function<void()> call) {
-    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
-}
-
-void PortWorkers::runWorker(int index) {
-    const std::unique_ptr<Port> port = m_makePort();
+void PortWorkers::runWorker(Run& run, int index) {
+    const std::unique_ptr<Port> port = run.makePort();
     {
-        const QMutexLocker locker(&m_portsLock);
-        m_ports[std::size_t(index)] = port.get();
-        if (m_stopAsked)
+        const QMutexLocker locker(&run.portsLock);
+        run.ports[std::size_t(index)] = port.get();
+        if (run.stopAsked)
             port->requestStop();
     }
-    m_task(index, *port);
-    const QMutexLocker locker(&m_portsLock);
-    m_ports[std::size_t(index)] = nullptr;
+    run.task(index, *port, run.outbox);
+    const QMutexLocker locker(&run.portsLock);
+    run.ports[std::size_t(index)] = nullptr;
 }
 
 } // namespace vez

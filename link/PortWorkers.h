@@ -8,7 +8,6 @@
 
 #include "Port.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -29,28 +28,41 @@ class PortWorkers final : public QObject {
     Q_OBJECT
 
 public:
-    using Task = std::function<void(int index, Port& port)>;
+    // How a worker reaches the thread that started it. It stays safe to use
+    // after the PortWorkers are gone: what is posted then is dropped.
+    class Outbox {
+    public:
+        // Runs call on the thread that started the workers, after everything
+        // the same worker posted before.
+        void post(std::function<void()> call) const;
+
+    private:
+        friend class PortWorkers;
+        struct State;
+        std::shared_ptr<State> m_state;
+    };
+
+    using Task = std::function<void(int index, Port& port, const Outbox& outbox)>;
     using PortFactory = std::function<std::unique_ptr<Port>()>;
 
     // Without a factory each worker gets a SerialPort.
     explicit PortWorkers(PortFactory makePort = {}, QObject* parent = nullptr);
-    // Asks the workers still running to stop, and waits for them.
+    // Asks the workers still running to stop and gives them a moment to end.
+    // One that is held up (an open that blocks in the driver) is left to end
+    // in the background: its task's posts are dropped, and its thread goes
+    // once it has ended. The task and the factory are kept alive until then.
     ~PortWorkers() override;
     PortWorkers(const PortWorkers&) = delete;
     PortWorkers& operator=(const PortWorkers&) = delete;
 
-    // Runs task(index, port) for each index from 0 to count - 1, each in a
-    // thread of its own. The task must stay callable until all have finished.
-    // Does nothing while workers of an earlier start still run.
+    // Runs task(index, port, outbox) for each index from 0 to count - 1, each
+    // in a thread of its own. Does nothing while workers of an earlier start
+    // still run.
     void start(int count, Task task);
     // Asks every worker's port to stop (Port::requestStop): its waits for
     // input end at once, and a task that checks it gives up.
     void stop();
     bool isRunning() const { return m_running > 0; }
-
-    // From a worker: runs call on the thread that started the workers, after
-    // everything the same worker posted before. Dropped once the workers are gone.
-    void post(std::function<void()> call);
 
 signals:
     // In the starting thread, once the task of that index has returned.
@@ -58,15 +70,16 @@ signals:
     void allFinished();
 
 private:
-    void runWorker(int index);
+    // What one start's workers share with each other and with this object;
+    // a worker keeps it alive as long as it runs.
+    struct Run;
+    static void runWorker(Run& run, int index);
 
     PortFactory m_makePort;
-    Task m_task;
+    Outbox m_outbox;
+    std::shared_ptr<Run> m_run;
     std::vector<std::unique_ptr<QThread>> m_threads;
     int m_running = 0;
-    QMutex m_portsLock; // guards m_ports and m_stopAsked, which workers touch too
-    std::vector<Port*> m_ports;
-    bool m_stopAsked = false;
 };
 
 } // namespace vez

@@ -1,6 +1,7 @@
 #include "SerialPort.h"
 
 #include "DetectedPorts.h"
+#include "PortClearance.h"
 #include "PortDoctor.h"
 #include "Protocol.h"
 
@@ -78,8 +79,13 @@ SerialPort::SerialPort()
         return examinePortFailure(failure, device);
     }) {}
 
-SerialPort::SerialPort(FailureExaminer examiner)
-    : m_examineFailure(std::move(examiner)) {
+SerialPort::SerialPort(FailureExaminer examiner, OpenCheck checkBeforeOpen)
+    : m_examineFailure(std::move(examiner))
+    , m_checkBeforeOpen(std::move(checkBeforeOpen)) {
+    if (!m_checkBeforeOpen)
+        m_checkBeforeOpen = [](const QString& device) {
+            return clearForOpening(device);
+        };
     QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port,
                      [this](QSerialPort::SerialPortError error) { noteError(error); });
 }
@@ -101,6 +107,12 @@ PortError SerialPort::open(const QString& device, const LineSettings& settings) 
     m_lossReason.clear();
     m_device = systemLocation(device);
     m_settings = settings;
+    // Qt Serial Port reads an existing lock file before it opens the device,
+    // and would write into a port that another program uses without one.
+    if (PortError refused = m_checkBeforeOpen(m_device); refused.failed()) {
+        refused.device = m_device;
+        return refused;
+    }
 
     // Only what the settings text says is set; flow control stays off and the
     // modem lines are left alone (a pseudo-terminal refuses to have them set).
@@ -267,7 +279,10 @@ void SerialPort::takeInput() {
         while (inputInDriver() > 0 && m_port.waitForReadyRead(0)) {
         }
     }
-    m_received += m_port.readAll();
+    // A closed QSerialPort has nothing to read and answers with a warning on
+    // standard error.
+    if (m_port.isOpen())
+        m_received += m_port.readAll();
 }
 
 qint64 SerialPort::inputInDriver() const {

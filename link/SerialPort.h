@@ -21,9 +21,13 @@ class SerialPort final : public Port {
 public:
     // Works out why a device would not open; the real system's port doctor by default.
     using FailureExaminer = std::function<PortFindings(PortFailure, const QString& device)>;
+    // Looks at the device before it is opened (is it a serial line, can its
+    // lock file be read safely, does another program use it) and says why it
+    // must not be opened; clearForOpening on the real system by default.
+    using OpenCheck = std::function<PortError(const QString& device)>;
 
     SerialPort();
-    explicit SerialPort(FailureExaminer examiner);
+    explicit SerialPort(FailureExaminer examiner, OpenCheck checkBeforeOpen = {});
     ~SerialPort() override;
 
     QStringList listedPortNames() const override;
@@ -59,6 +63,7 @@ private:
 
     QSerialPort m_port;
     FailureExaminer m_examineFailure;
+    OpenCheck m_checkBeforeOpen;
     State m_state = State::Closed;
     QString m_device;
     LineSettings m_settings;

@@ -34,6 +34,12 @@ QString failureName(PortFailure failure) {
         return QStringLiteral("drain-timeout");
     case PortFailure::LinkLost:
         return QStringLiteral("link-lost");
+    case PortFailure::NotASerialLine:
+        return QStringLiteral("not-a-serial-line");
+    case PortFailure::UnusableLockFile:
+        return QStringLiteral("unusable-lock-file");
+    case PortFailure::Stopped:
+        return QStringLiteral("stopped");
     }
     return {};
 }

@@ -72,12 +72,23 @@ PortError openPort(Port& port, const PortChoice& choice) {
         return error;
     }
 
+    // Once a stop was asked for, no port is opened; and an open that was held
+    // up in the driver meanwhile is closed again before anything is sent.
+    if (port.stopRequested()) {
+        error.failure = PortFailure::Stopped;
+        return error;
+    }
     PortError opened = port.open(*device, *settings);
     if (opened.failed()) {
         port.close();
         if (opened.device.isEmpty())
             opened.device = *device;
         return withChoice(opened, choice);
+    }
+    if (port.stopRequested()) {
+        port.close();
+        error.failure = PortFailure::Stopped;
+        return error;
     }
     return {};
 }

@@ -1,5 +1,8 @@
 #include "PortDoctor.h"
 
+#include "PortClearance.h"
+
+#include <QMap>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -101,9 +104,12 @@ public:
         return m_findings;
     }
 
-    // The program whose lock file claims the device, without opening it.
+    // The program whose lock file claims the device, or that uses it without
+    // one, found without opening the device.
     std::optional<PortFindings> holder() {
-        const qint64 pid = lockHolder();
+        qint64 pid = lockHolder();
+        if (pid <= 0)
+            pid = processUsingDevice();
         if (pid <= 0)
             return std::nullopt;
         nameHolder(pid);
@@ -234,8 +240,8 @@ private:
     void busy() {
         if (const qint64 pid = lockHolder(); pid > 0)
             nameHolder(pid);
-        else if (const qint64 opener = processWithDeviceOpen(); opener > 0)
-            nameHolder(opener);
+        else if (const qint64 user = processUsingDevice(); user > 0)
+            nameHolder(user);
         else if (namesUsbAdapter() && processNamed(QStringLiteral("ModemManager")))
             m_findings.cause = Cause::ModemManager; // probing: it holds a new adapter for seconds
         else if (namesUsbAdapter() && processNamed(QStringLiteral("brltty")) &&
@@ -261,17 +267,13 @@ private:
     // with slashes as underscores (LCK..pts_2), and a program may have opened
     // the node or a link to it.
     qint64 lockHolder() const {
-        const auto qtLockName = [](QString path) {
-            if (path.startsWith(QStringLiteral("/dev/")))
-                path = path.mid(5);
-            return path.replace(u'/', u'_');
-        };
-        QStringList names{m_node.section(u'/', -1), qtLockName(m_node), qtLockName(m_device)};
+        QStringList names{QStringLiteral("LCK..") + m_node.section(u'/', -1),
+                          qtLockFileName(m_node), qtLockFileName(m_device)};
         names.removeDuplicates();
         for (const QString& folder :
              {QStringLiteral("/var/lock"), QStringLiteral("/run/lock"), QStringLiteral("/tmp")}) {
             for (const QString& name : names) {
-                const QByteArray lock = m_system.readFile(folder + QStringLiteral("/LCK..") + name);
+                const QByteArray lock = m_system.readFile(folder + u'/' + name);
                 bool isNumber = false;
                 const qint64 pid = firstLine(lock).toLongLong(&isNumber);
                 if (isNumber && pid > 0 && m_system.exists(QStringLiteral("/proc/%1").arg(pid)))
@@ -281,15 +283,68 @@ private:
         return 0;
     }
 
-    // A process with the device among its open files; the system shows only
-    // our own processes' files to a normal user.
-    qint64 processWithDeviceOpen() const {
+    // Another process that has the device open, or holds an advisory lock on
+    // it (flock, fcntl), as a program may do without a lock file. This process
+    // does not count, nor one that holds the other side of the pseudo-terminal
+    // the device is: that is the device at the far end of the line. The system
+    // shows a normal user only the open files of the user's own processes, but
+    // everyone's advisory locks.
+    qint64 processUsingDevice() const {
+        const qint64 self = statusField(m_system.readFile(QStringLiteral("/proc/self/status")),
+                                        QStringLiteral("Pid"))
+                                .value(0)
+                                .toLongLong();
         for (const qint64 pid : processes()) {
-            const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
-            for (const QString& fd : m_system.entries(fds)) {
-                if (m_system.linkTarget(fds + u'/' + fd) == m_node)
-                    return pid;
-            }
+            if (pid == self)
+                continue;
+            const QMap<QString, QString> openFiles = // descriptor: what it leads to
+                m_system.linkTexts(QStringLiteral("/proc/%1/fd").arg(pid));
+            if (openFiles.values().contains(m_node) && !holdsFarEnd(pid, openFiles))
+                return pid;
+        }
+        return advisoryLockHolder(self);
+    }
+
+    // Whether the process holds the master side of the pseudo-terminal that
+    // the device is the slave side of (/dev/pts/N).
+    bool holdsFarEnd(qint64 pid, const QMap<QString, QString>& openFiles) const {
+        static const QRegularExpression slave(QStringLiteral("^/dev/pts/([0-9]+)$"));
+        const QRegularExpressionMatch number = slave.match(m_node);
+        if (!number.hasMatch())
+            return false;
+        for (auto file = openFiles.begin(); file != openFiles.end(); ++file) {
+            if (file.value() != QStringLiteral("/dev/ptmx") &&
+                file.value() != QStringLiteral("/dev/pts/ptmx"))
+                continue;
+            const QByteArray info =
+                m_system.readFile(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid).arg(file.key()));
+            if (statusField(info, QStringLiteral("tty-index")).value(0) == number.captured(1))
+                return true;
+        }
+        return false;
+    }
+
+    // The process of an advisory lock on the device, from /proc/locks:
+    // "1: FLOCK  ADVISORY  WRITE 4242 00:1b:5 0 EOF", the device as the file
+    // system's major and minor number (hex) and the inode. Waiters ("->") hold
+    // nothing; a lock of an open file description has no process (-1).
+    qint64 advisoryLockHolder(qint64 self) const {
+        const std::optional<NodeInfo> node = m_system.nodeInfo(m_node);
+        if (!node)
+            return 0;
+        const QString file = QStringLiteral("%1:%2:%3")
+                                 .arg(node->fileSystemMajor, 2, 16, QLatin1Char('0'))
+                                 .arg(node->fileSystemMinor, 2, 16, QLatin1Char('0'))
+                                 .arg(node->inode);
+        const QString locks = QString::fromLatin1(m_system.readFile(QStringLiteral("/proc/locks")));
+        for (const QString& line : locks.split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList fields = line.simplified().split(u' ');
+            const qsizetype at = fields.indexOf(file);
+            if (at < 2 || fields.contains(QStringLiteral("->")))
+                continue;
+            const qint64 pid = fields.at(at - 1).toLongLong();
+            if (pid > 0 && pid != self)
+                return pid;
         }
         return 0;
     }

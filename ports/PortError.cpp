@@ -160,6 +160,87 @@ QString sandboxedMessage(const PortError& error, const QString& device) {
         .arg(device, QStringLiteral("--device=") + error.device);
 }
 
+// Why the device is no serial port, in a sentence.
+QString notASerialLine(const QString& device, PortFindings::Device kind) {
+    using Device = PortFindings::Device;
+    switch (kind) {
+    case Device::SerialLine:
+        break;
+    case Device::NotADevice:
+        //: %1 is the device the user chose.
+        return Text::tr("%1 is no device but a file or a folder: it is not a serial port.")
+            .arg(device);
+    case Device::NotATerminal:
+        //: %1 is the device the user chose, such as /dev/null.
+        return Text::tr("%1 is a device of another kind, not a serial port.").arg(device);
+    case Device::Console:
+        //: %1 is the device the user chose, such as /dev/console or /dev/tty1.
+        return Text::tr("%1 is the computer's console, not a serial port.").arg(device);
+    case Device::ProcessTerminal:
+        //: %1 is the device /dev/tty.
+        return Text::tr("%1 stands for the terminal of whichever program opens it, not for a "
+                        "serial port.")
+            .arg(device);
+    case Device::PseudoTerminalMaster:
+        //: %1 is the device the user chose, such as /dev/ptmx.
+        return Text::tr("%1 makes and controls pseudo-terminals; it is not a serial port.")
+            .arg(device);
+    }
+    return {};
+}
+
+// What stands where the lock file belongs, and how to remove it.
+QString unusableLockFile(const QString& device, const PortFindings& found) {
+    using LockFile = PortFindings::LockFile;
+    const QString& path = found.lockFilePath;
+    QString what;
+    switch (found.lockFile) {
+    case LockFile::Usable:
+        return {};
+    case LockFile::Pipe:
+        //: %1 is the serial port, %2 the path of its lock file.
+        what = Text::tr("The serial port %1 was not opened: where its lock file belongs, %2, "
+                        "there is a named pipe (FIFO), which would have made this program wait "
+                        "for ever.");
+        break;
+    case LockFile::Link:
+        //: %1 is the serial port, %2 the path of its lock file.
+        what = Text::tr("The serial port %1 was not opened: where its lock file belongs, %2, "
+                        "there is a symbolic link, which may lead to something that never ends.");
+        break;
+    case LockFile::Folder:
+        //: %1 is the serial port, %2 the path of its lock file.
+        what = Text::tr("The serial port %1 was not opened: where its lock file belongs, %2, "
+                        "there is a folder.");
+        break;
+    case LockFile::Special:
+        //: %1 is the serial port, %2 the path of its lock file.
+        what = Text::tr("The serial port %1 was not opened: where its lock file belongs, %2, "
+                        "there is a device or a socket.");
+        break;
+    case LockFile::TooLarge:
+        //: %1 is the serial port, %2 the path of its lock file.
+        what = Text::tr("The serial port %1 was not opened: where its lock file belongs, %2, "
+                        "there is a file far larger than any lock file.");
+        break;
+    case LockFile::Unreadable:
+        //: %1 is the serial port, %2 the path of its lock file.
+        what = Text::tr("The serial port %1 was not opened: where its lock file belongs, %2, "
+                        "there is a file that you may not read.");
+        break;
+    }
+    const QString remove =
+        QStringLiteral("sudo rm %1%2")
+            .arg(found.lockFile == LockFile::Folder ? QStringLiteral("-r ") : QString(), path);
+    return sentences({
+        what.arg(device, path),
+        //: %1 is a command to run.
+        Text::tr("It may have been put there to block serial programs: remove it with \"%1\", "
+                 "then try again.")
+            .arg(remove),
+    });
+}
+
 // What the port doctor found, as the message; empty when it found nothing.
 QString describeFindings(const PortError& error, const QString& device, MessageAudience audience) {
     const PortFindings& found = error.findings;
@@ -327,6 +408,13 @@ QString describeCause(const PortError& error, MessageAudience audience) {
                         "Check the cable, the USB adapter and the display's power, then try "
                         "again.")
             .arg(device);
+    case PortFailure::NotASerialLine:
+        return sentences({notASerialLine(device, error.findings.device), choosePortHint(audience)});
+    case PortFailure::UnusableLockFile:
+        return unusableLockFile(device, error.findings);
+    case PortFailure::Stopped:
+        //: The user stopped the work (Ctrl-C) while the port was being opened.
+        return Text::tr("The serial port %1 was not used: the work was stopped first.").arg(device);
     }
     return {};
 }

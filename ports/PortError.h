@@ -18,6 +18,9 @@ enum class PortFailure {
     OpenFailed,          // any other reason the device would not open
     DrainTimeout,        // a byte did not leave within the drain limit
     LinkLost,            // the device went away while open (hang-up, unplugged adapter)
+    NotASerialLine,      // the device is something else: a console, a file, /dev/null
+    UnusableLockFile,    // something other than a lock file stands where the port's goes
+    Stopped,             // the work was stopped before the port was used
 };
 
 // What the system shows about why a device would not open, as far as it lets
@@ -49,6 +52,23 @@ struct PortFindings {
     QString sandboxApp;  // the Flatpak application id or the snap name
     bool listed = false; // presentPorts holds what the system lists now
     QStringList presentPorts;
+
+    // What the device is, when it is no serial line.
+    enum class Device {
+        SerialLine,
+        NotADevice,           // a file or a folder
+        NotATerminal,         // a device of another kind: /dev/null, a disk
+        Console,              // the system console or a virtual console (/dev/tty1)
+        ProcessTerminal,      // /dev/tty, the terminal of whichever program opens it
+        PseudoTerminalMaster, // /dev/ptmx and the masters' side of pseudo-terminals
+    };
+    Device device = Device::SerialLine;
+
+    // What stands where the port's lock file goes, when it is no lock file
+    // that could be read safely: reading it could block or never end.
+    enum class LockFile { Usable, Pipe, Link, Folder, Special, TooLarge, Unreadable };
+    LockFile lockFile = LockFile::Usable;
+    QString lockFilePath;
 };
 
 struct PortError {

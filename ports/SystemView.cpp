@@ -9,10 +9,12 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -44,6 +46,39 @@ QByteArray readRegularFile(const QString& path, qsizetype limit) {
     }
     ::close(fd);
     return content;
+}
+
+NodeType nodeType(mode_t mode) {
+    if (S_ISREG(mode))
+        return NodeType::File;
+    if (S_ISDIR(mode))
+        return NodeType::Folder;
+    if (S_ISLNK(mode))
+        return NodeType::Link;
+    if (S_ISFIFO(mode))
+        return NodeType::Pipe;
+    if (S_ISCHR(mode))
+        return NodeType::CharacterDevice;
+    if (S_ISBLK(mode))
+        return NodeType::BlockDevice;
+    if (S_ISSOCK(mode))
+        return NodeType::Socket;
+    return NodeType::Other;
+}
+
+NodeInfo nodeInfoOf(const struct stat& status) {
+    NodeInfo info;
+    info.ownerId = status.st_uid;
+    info.groupId = status.st_gid;
+    info.mode = unsigned(status.st_mode) & 0777u;
+    info.type = nodeType(status.st_mode);
+    info.size = qint64(status.st_size);
+    info.deviceMajor = major(status.st_rdev);
+    info.deviceMinor = minor(status.st_rdev);
+    info.fileSystemMajor = major(status.st_dev);
+    info.fileSystemMinor = minor(status.st_dev);
+    info.inode = quint64(status.st_ino);
+    return info;
 }
 
 // The system's lookups need a buffer whose size they suggest, and ask for a
@@ -93,35 +128,101 @@ QByteArray RootedSystem::readFile(const QString& path) const {
     return readRegularFile(hostPath(path), ReadLimit);
 }
 QStringList RootedSystem::entries(const QString& folder) const {
+#ifdef Q_OS_UNIX
+    // Only the names: a search reads every process's descriptors before each
+    // open, and a look at each entry as well would cost milliseconds.
+    QStringList names;
+    DIR* listing = ::opendir(QFile::encodeName(hostPath(folder)).constData());
+    if (!listing)
+        return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != QStringLiteral(".") && name != QStringLiteral(".."))
+            names.append(name);
+    }
+    ::closedir(listing);
+    names.sort();
+    return names;
+#else
     return QDir(hostPath(folder))
         .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+#endif
 }
 
 QString RootedSystem::linkTarget(const QString& path) const {
     const QFileInfo info(hostPath(path));
     if (!info.isSymLink())
         return {};
-    const QString target = info.canonicalFilePath();
-    if (target.isEmpty())
-        return {};
-    if (m_root.isEmpty())
-        return target;
+    return systemPath(info.canonicalFilePath());
+}
+
+QMap<QString, QString> RootedSystem::linkTexts(const QString& folder) const {
+    QMap<QString, QString> texts;
+    const QString host = hostPath(folder);
+    const auto add = [&](const QString& name, QString text) {
+        if (text.isEmpty())
+            return;
+        if (!text.startsWith(u'/'))
+            text = QDir::cleanPath(host + u'/' + text);
+        texts.insert(name, systemPath(text));
+    };
+#ifdef Q_OS_UNIX
+    DIR* listing = ::opendir(QFile::encodeName(host).constData());
+    if (!listing)
+        return texts;
+    while (const dirent* entry = ::readdir(listing)) {
+        char text[4096];
+        const ssize_t length = ::readlinkat(::dirfd(listing), entry->d_name, text, sizeof text);
+        if (length > 0 && length < ssize_t(sizeof text))
+            add(QFile::decodeName(entry->d_name), QFile::decodeName(QByteArray(text, length)));
+    }
+    ::closedir(listing);
+#else
+    for (const QString& name : entries(folder))
+        add(name, QFileInfo(host + u'/' + name).symLinkTarget());
+#endif
+    return texts;
+}
+
+QString RootedSystem::systemPath(const QString& hostPath) const {
+    if (m_root.isEmpty() || hostPath.isEmpty())
+        return hostPath;
     // The fixture's own folder may lie behind links too (/tmp on some systems).
-    const QString root = QFileInfo(m_root).canonicalFilePath();
-    if (target.startsWith(root + u'/'))
-        return target.mid(root.size());
-    return target;
+    for (const QString& root : {m_root, QFileInfo(m_root).canonicalFilePath()}) {
+        if (hostPath.startsWith(root + u'/'))
+            return hostPath.mid(root.size());
+    }
+    return hostPath;
 }
 
 std::optional<NodeInfo> RootedSystem::nodeInfo(const QString& path) const {
+    return statusOf(path, true);
+}
+
+std::optional<NodeInfo> RootedSystem::linkInfo(const QString& path) const {
+    return statusOf(path, false);
+}
+
+std::optional<NodeInfo> RootedSystem::statusOf(const QString& path, bool followLink) const {
 #ifdef Q_OS_UNIX
     struct stat status {};
-    if (::stat(QFile::encodeName(hostPath(path)).constData(), &status) != 0)
+    const QByteArray host = QFile::encodeName(hostPath(path));
+    if ((followLink ? ::stat(host.constData(), &status) : ::lstat(host.constData(), &status)) != 0)
         return std::nullopt;
-    return NodeInfo{status.st_uid, status.st_gid, unsigned(status.st_mode) & 0777u};
+    return nodeInfoOf(status);
 #else
     Q_UNUSED(path);
+    Q_UNUSED(followLink);
     return std::nullopt;
+#endif
+}
+
+bool RootedSystem::mayAccess(const QString& path, bool write) const {
+#ifdef Q_OS_UNIX
+    return ::access(QFile::encodeName(hostPath(path)).constData(), write ? R_OK | W_OK : R_OK) == 0;
+#else
+    const QFileInfo info(hostPath(path));
+    return info.isReadable() && (!write || info.isWritable());
 #endif
 }
 

@@ -9,16 +9,28 @@
 #include <QStringList>
 
 #include <QList>
+#include <QMap>
 
 #include <optional>
 
 namespace vez {
 
-// Owner and access bits of a file or device node.
+enum class NodeType { Other, File, Folder, Link, Pipe, CharacterDevice, BlockDevice, Socket };
+
+// Owner, access bits and kind of a file or device node.
 struct NodeInfo {
     unsigned ownerId = 0;
     unsigned groupId = 0;
     unsigned mode = 0; // permission bits, 0777 at most
+    NodeType type = NodeType::Other;
+    qint64 size = 0;
+    // A device node's own number (which driver, which device).
+    unsigned deviceMajor = 0;
+    unsigned deviceMinor = 0;
+    // The file system it lies on and its number there, as /proc/locks names a file.
+    unsigned fileSystemMajor = 0;
+    unsigned fileSystemMinor = 0;
+    quint64 inode = 0;
 };
 
 class SystemView {
@@ -38,7 +50,17 @@ public:
     // Where a symbolic link finally leads (an absolute system path), or empty
     // when the path is no link or leads nowhere.
     virtual QString linkTarget(const QString& path) const = 0;
+    // What each symbolic link in a folder says, by its name, made absolute
+    // against the folder and not followed further: one look at each, as the
+    // entries of /proc/<pid>/fd want, read before every open.
+    virtual QMap<QString, QString> linkTexts(const QString& folder) const = 0;
+    // The file or node that path leads to, links followed.
     virtual std::optional<NodeInfo> nodeInfo(const QString& path) const = 0;
+    // What stands at path itself: a link is reported as a link, not followed.
+    virtual std::optional<NodeInfo> linkInfo(const QString& path) const = 0;
+    // Whether this process may read path (and, with write, also change it),
+    // as the system's own access check says.
+    virtual bool mayAccess(const QString& path, bool write) const = 0;
     // An environment variable of this process; empty when unset.
     virtual QString environment(const char* name) const = 0;
 
@@ -68,7 +90,10 @@ public:
     QByteArray readFile(const QString& path) const override;
     QStringList entries(const QString& folder) const override;
     QString linkTarget(const QString& path) const override;
+    QMap<QString, QString> linkTexts(const QString& folder) const override;
     std::optional<NodeInfo> nodeInfo(const QString& path) const override;
+    std::optional<NodeInfo> linkInfo(const QString& path) const override;
+    bool mayAccess(const QString& path, bool write) const override;
     QString environment(const char* name) const override;
     QString userName(unsigned userId) const override;
     QString groupName(unsigned groupId) const override;
@@ -77,9 +102,12 @@ public:
 
 protected:
     QString hostPath(const QString& path) const;
+    // A path of the host as the system under the root names it.
+    QString systemPath(const QString& hostPath) const;
 
 private:
     bool isRealSystem() const { return m_root.isEmpty(); }
+    std::optional<NodeInfo> statusOf(const QString& path, bool followLink) const;
     // The lines of etc/passwd or etc/group under the root, split at the colons.
     QList<QStringList> accountFile(const QString& path) const;
 

@@ -14,8 +14,11 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QThread>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace vez;
 using namespace vez::test;
@@ -38,8 +41,10 @@ DetectedPort emulatedPort(const EmulatorProcess& emulator) {
 // A window whose search offers these ports; the holder of a device is what
 // holders says, nothing for the others.
 std::unique_ptr<FormFixture> windowSearching(const QList<DetectedPort>& ports,
-                                             QMap<QString, PortFindings> holders = {}) {
+                                             QMap<QString, PortFindings> holders = {},
+                                             PortWorkers::PortFactory makePort = {}) {
     Form1::Services services;
+    services.search.makePort = std::move(makePort);
     services.searchablePorts = [ports] {
         return ports;
     };
@@ -74,6 +79,45 @@ QTreeWidget* portList(FindDisplayDialog* dialog) {
 QPushButton* dialogButton(FindDisplayDialog* dialog, const char* name) {
     return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
 }
+
+PortFindings heldByMinicom() {
+    PortFindings holder;
+    holder.cause = PortFindings::Cause::HeldByProcess;
+    holder.processId = 4242;
+    holder.processName = QStringLiteral("minicom");
+    return holder;
+}
+
+// A port whose open is held up in the driver for seconds, as a Bluetooth
+// link being made or a hung USB driver holds it.
+class PortThatOpensSlowly final : public Port {
+public:
+    static constexpr int OpenMs = 3000;
+    static inline std::atomic<int> opening = 0;
+    static inline std::atomic<int> gone = 0;
+    static inline std::atomic<int> sent = 0;
+
+    ~PortThatOpensSlowly() override { ++gone; }
+    QStringList listedPortNames() const override { return {}; }
+    PortError open(const QString&, const LineSettings&) override {
+        ++opening;
+        QThread::msleep(OpenMs);
+        m_open = true;
+        return {};
+    }
+    void close() override { m_open = false; }
+    bool isOpen() const override { return m_open; }
+    PortError sendByte(std::uint8_t) override {
+        ++sent;
+        return {};
+    }
+    int bytesWaiting() const override { return 0; }
+    QByteArray readAll() override { return {}; }
+    void waitForMoreInput(int) override {}
+
+private:
+    bool m_open = false;
+};
 
 } // namespace
 
@@ -193,6 +237,89 @@ private slots:
         QCOMPARE(silent.log().size(), 1); // the other rate was never tried
         QVERIFY(!held.waitForLog(QString(), 200));
         QCOMPARE(form->list(QStringLiteral("Comm"))->currentText(), QStringLiteral("Com 1"));
+    }
+
+    // A port that another program uses is never searched: ticked, it says so
+    // beside it instead of doing nothing silently.
+    void aTickedBusyPortIsNotSearchedAndSaysSo() {
+        EmulatorProcess silent(EmulatorPath, {"--silent"});
+        EmulatorProcess held(EmulatorPath);
+        QVERIFY(!silent.device().isEmpty() && !held.device().isEmpty());
+        auto form = windowSearching({emulatedPort(silent), emulatedPort(held)},
+                                    {{held.device(), heldByMinicom()}});
+        QPointer<FindDisplayDialog> dialog = openDialog(*form);
+        QVERIFY(dialog);
+        QTreeWidget* list = portList(dialog);
+        QTreeWidgetItem* busy = list->topLevelItem(1);
+
+        busy->setCheckState(0, Qt::Checked);
+        QCOMPARE(busy->text(2), QStringLiteral("Busy: not searched"));
+        QVERIFY2(busy->toolTip(2).contains(
+                     QStringLiteral("minicom (process 4242) holds it. Close that program and try "
+                                    "again. The search leaves a port that another program uses "
+                                    "alone, even when it is ticked.")),
+                 qPrintable(busy->toolTip(2)));
+        list->setCurrentItem(busy);
+        QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("PortDetails"))
+                    ->text()
+                    .contains(QStringLiteral("even when it is ticked")));
+
+        dialogButton(dialog, "SearchButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isSearching(), 3000);
+        QCOMPARE(busy->text(2), QStringLiteral("Busy: not searched"));
+        QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("No display"));
+        QVERIFY(!held.waitForLog(QString(), 200));
+
+        // Only the busy port ticked: nothing is searched, and the dialog says why.
+        list->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        dialogButton(dialog, "SearchButton")->click();
+        QVERIFY(!dialog->isSearching());
+        QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("FindSummary"))->text(),
+                 QStringLiteral("Other programs use the ticked ports: none was searched."));
+        busy->setCheckState(0, Qt::Unchecked);
+        QCOMPARE(busy->text(2), QStringLiteral("Busy"));
+        QVERIFY(!held.waitForLog(QString(), 200));
+    }
+
+    // Cancel returns at once while a port's open is held up in the driver:
+    // the worker ends in the background, its result is dropped, and it sends
+    // nothing once it gets the port.
+    void cancelDoesNotWaitForAnOpenHeldUp() {
+        const DetectedPort slow{QStringLiteral("/dev/rfcomm0"), QStringLiteral("/dev/rfcomm0"),
+                                SystemSerialPort{QStringLiteral("rfcomm0"),
+                                                 QStringLiteral("/dev/rfcomm0"),
+                                                 QStringLiteral("Bluetooth serial link"),
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 {}}};
+        PortThatOpensSlowly::opening = 0;
+        PortThatOpensSlowly::gone = 0;
+        PortThatOpensSlowly::sent = 0;
+        auto form =
+            windowSearching({slow}, {}, [] { return std::make_unique<PortThatOpensSlowly>(); });
+        form->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form->window.get()));
+        QPointer<FindDisplayDialog> dialog = openDialog(*form);
+        QVERIFY(dialog);
+        dialogButton(dialog, "SearchButton")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(PortThatOpensSlowly::opening.load(), 1, 2000);
+
+        QElapsedTimer clock;
+        clock.start();
+        dialogButton(dialog, "CancelButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 2000);
+        // Waiting for the worker would take the rest of its open's three seconds.
+        QVERIFY2(clock.elapsed() < PortThatOpensSlowly::OpenMs / 2,
+                 qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!TransactionGuard::isActive());
+
+        // The worker ends once the open returns, sends nothing, and is gone.
+        QTRY_COMPARE_WITH_TIMEOUT(PortThatOpensSlowly::gone.load(), 1,
+                                  2 * PortThatOpensSlowly::OpenMs);
+        QTest::qWait(100);
+        QCOMPARE(PortThatOpensSlowly::sent.load(), 0);
+        QVERIFY(form->dialogs->messages.isEmpty());
     }
 
     // While a transaction runs, the dialog does not open.

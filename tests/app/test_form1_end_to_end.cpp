@@ -4,9 +4,12 @@
 #include "EmulatorProcess.h"
 #include "FormFixture.h"
 
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace vez;
 using namespace vez::test;
@@ -177,6 +180,61 @@ private slots:
         QCOMPARE(form.dialogs->messages.size(), 1);
         QVERIFY(form.dialogs->messages[0].contains(
             QStringLiteral("/dev/ttyVEZ-no-such-device does not exist")));
+    }
+
+    // A FIFO that another user put where the port's lock file goes would
+    // freeze the window for good: the port is not opened, and the message
+    // says what to remove.
+    void plantedLockFileDoesNotFreezeTheWindow() {
+        EmulatorFixture display;
+        QVERIFY(!display.device().isEmpty());
+        if (!QFileInfo(QStringLiteral("/var/lock")).isWritable())
+            QSKIP("/var/lock is not writable here");
+        const QString lock =
+            QStringLiteral("/var/lock/LCK..") + display.device().mid(5).replace(u'/', u'_');
+        QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0666), 0);
+        const auto removePlanted = qScopeGuard([&] { QFile::remove(lock); });
+        FormFixture form(onToday());
+        choosePort(form, display.device());
+        form.button("GetSetting")->click();
+        QCOMPARE(form.dialogs->messages,
+                 QStringList(QStringLiteral(
+                                 "The serial port %1 was not opened: where its lock file belongs, "
+                                 "%2, there is a named pipe (FIFO), which would have made this "
+                                 "program wait for ever. It may have been put there to block "
+                                 "serial programs: remove it with \"sudo rm %2\", then try again.")
+                                 .arg(display.device(), lock)));
+    }
+
+    // A device typed into Com Port Select that is no serial line is refused
+    // with a message before anything is sent to it.
+    void devicesThatAreNoSerialLineAreRefused_data() {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("message");
+        const QString hint = QStringLiteral(" Check the port chosen in the Com Port Select box, or "
+                                            "type the device name of your USB serial adapter "
+                                            "there, such as /dev/ttyUSB0.");
+        QTest::newRow("pseudo-terminal multiplexer")
+            << "/dev/ptmx"
+            << "/dev/ptmx makes and controls pseudo-terminals; it is not a serial port." + hint;
+        QTest::newRow("system console")
+            << "/dev/console"
+            << "/dev/console is the computer's console, not a serial port." + hint;
+        QTest::newRow("/dev/null")
+            << "/dev/null"
+            << "/dev/null is a device of another kind, not a serial port." + hint;
+    }
+
+    void devicesThatAreNoSerialLineAreRefused() {
+        QFETCH(QString, device);
+        QFETCH(QString, message);
+        if (!QFileInfo::exists(device))
+            QSKIP("This system has no such device");
+        FormFixture form(onToday());
+        choosePort(form, device);
+        form.button("Download")->click();
+        form.button("GetSetting")->click();
+        QCOMPARE(form.dialogs->messages, QStringList({message, message}));
     }
 };
 

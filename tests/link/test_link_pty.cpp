@@ -182,6 +182,27 @@ private slots:
         QVERIFY(!port.isOpen());
     }
 
+    // Once a hang-up has closed the port, what had arrived is read without a
+    // read on the closed device, which would put Qt's own warning on the
+    // user's standard error.
+    void readingAfterAHangUpWarnsNothing() {
+        EmulatorProcess display(EmulatorPath, {"--hangup-after", "10"});
+        QVERIFY(!display.device().isEmpty());
+        SerialPort port;
+        QVERIFY(!port.open(display.device(), {}).failed());
+        QVERIFY(!port.sendByte(protocol::Escape).failed());
+        QVERIFY(!port.sendByte(protocol::ReadRequest).failed());
+        WaitForInput(port, protocol::ReplySize, 3000);
+        QVERIFY(!port.isOpen());
+        QCOMPARE(port.linkError().failure, PortFailure::LinkLost);
+
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        const int waiting = port.bytesWaiting();
+        QVERIFY(waiting <= 8); // the reply's first eight bytes, as far as they came
+        QCOMPARE(port.readAll().size(), waiting);
+        QVERIFY(port.readAll().isEmpty());
+    }
+
     void busyAndMissingPortsAreToldApart() {
         EmulatorProcess display(EmulatorPath);
         QVERIFY(!display.device().isEmpty());

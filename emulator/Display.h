@@ -37,6 +37,8 @@ struct DisplayOptions {
         Stream, // sends a line of text every StreamIntervalMs, asked or not, without end
     };
     OtherDevice otherDevice = OtherDevice::None;
+    // Each accepted download's line tells how long after the answer the record began.
+    bool logTiming = false;
 };
 
 class Display {
@@ -60,6 +62,8 @@ public:
     QByteArray takeOutput();
     QStringList takeLog();
     bool hungUp() const { return m_hungUp; }
+    // In the middle of a request: more of it is awaited.
+    bool midway() const { return m_state != State::Idle; }
     const Record& record() const { return m_record; }
     // Whether a download stored a record since the last call.
     bool takeRecordStored();
@@ -95,6 +99,9 @@ private:
     QByteArray m_incoming;
     int m_answer = 0;
     QDate m_answerDate;
+    // When the handshake answer went out, and how long after it the record began.
+    qint64 m_answerSentMs = 0;
+    qint64 m_recordAfterAnswerMs = 0;
     QByteArray m_output;
     QStringList m_log;
     bool m_hungUp = false;

@@ -82,7 +82,7 @@ int outcomes(const QString& out, const QString& outcome) {
 
 bool measurePlaybookAgainstApply(const QString& emulator) {
     const QString heading =
-        QStringLiteral("(h) the playbook bench/fleet.yml on %1 emulated tills (forks %1, "
+        QStringLiteral("(i) the playbook bench/fleet.yml on %1 emulated tills (forks %1, "
                        "ansible_connection=local, a display each, answering at once), beside one "
                        "vez470 apply with %1 ports")
             .arg(Tills);
@@ -103,7 +103,7 @@ bool measurePlaybookAgainstApply(const QString& emulator) {
             emulator,
             QStringList{"--record", dir.filePath(QStringLiteral("till%1.bin").arg(till))}));
         if (displays.back()->device().isEmpty()) {
-            print(QStringLiteral("(h) the emulator did not start"));
+            print(QStringLiteral("(i) the emulator did not start"));
             return false;
         }
         inventory.append(QStringLiteral("till%1 display_port=%2")
@@ -121,7 +121,7 @@ bool measurePlaybookAgainstApply(const QString& emulator) {
                    "{\"character-type\": \"GERMANY\", \"welcome-message-1\": \"FILIALE\"}") ||
         !writeText(france,
                    "{\"character-type\": \"FRANCE\", \"welcome-message-1\": \"MAGASIN\"}")) {
-        print(QStringLiteral("(h) cannot write into %1").arg(dir.path()));
+        print(QStringLiteral("(i) cannot write into %1").arg(dir.path()));
         return false;
     }
 

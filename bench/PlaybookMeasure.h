@@ -1,6 +1,6 @@
 #pragma once
 
-// vez470-bench (h): a playbook against many emulated tills beside one
+// vez470-bench (i): a playbook against many emulated tills beside one
 // "vez470 apply" with as many ports.
 
 #include <QString>

@@ -1,11 +1,12 @@
-// Measures the link over a pseudo-terminal, with the display emulator answering
-// at once: (a) how long a whole download exchange takes compared with the time
-// its bytes need on a 9600 baud line, (b) how much CPU a read-back spends
-// while the display stays silent for the whole time limit, (c) downloads to
-// several displays at once against one, (e) apply to displays that hold the
-// record already against one download with verification, (f) what the probe
-// for the display waits against what a display needs, and (g) how soon a
-// search finds a display among silent ports, and (h) a playbook against many
+// Measures the link over a pseudo-terminal, with the display emulator: (a) how
+// long a whole download exchange takes compared with the time its bytes need
+// on a 9600 baud line, (b) how much CPU a read-back spends while the display
+// stays silent for the whole time limit, (c) downloads to several displays at
+// once against one, (e) apply to displays that hold the record already against
+// one download with verification, (f) what the probe for the display waits
+// against what a display needs, (g) how soon a search finds a display among
+// silent ports, (h) how soon the record follows the display's answer in many
+// downloads to several displays at once, and (i) a playbook against many
 // emulated tills beside one apply with as many ports.
 
 #include "DisplaySearch.h"
@@ -14,11 +15,13 @@
 #include "PlaybookMeasure.h"
 #include "PortRun.h"
 #include "ProcessCpuTime.h"
+#include "TerminalRate.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -42,6 +45,9 @@ constexpr int ConcurrentDisplays = 4;
 constexpr double ConcurrentRatioTarget = 1.25;
 constexpr double ApplyRatioTarget = 0.2;
 constexpr int VerifiedDownloadRuns = 5; // each waits a second before its read-back
+constexpr int StallDisplays = 3;
+constexpr int StallRounds = 100; // at each of two rates
+constexpr int StallMs = 50;
 // What a read-back sends and receives on the line: request, marker and record.
 constexpr int ReadBackBytes = 2 + 1 + layout::RecordLength;
 
@@ -56,7 +62,7 @@ QString verdict(bool passed) {
 
 bool measureDownload(const QString& emulator, int runs) {
     const QDate date(2026, 12, 9);
-    EmulatorProcess display(emulator, {"--date", date.toString(Qt::ISODate)});
+    EmulatorProcess display(emulator, {"--date", date.toString(Qt::ISODate), "--rate", "9600"});
     if (display.device().isEmpty()) {
         print(QStringLiteral("download: the emulator did not start"));
         return false;
@@ -83,25 +89,23 @@ bool measureDownload(const QString& emulator, int runs) {
     std::sort(timesMs.begin(), timesMs.end());
     const double median = timesMs[timesMs.size() / 2];
     const double lineMs = DownloadBytes * BitsPerByte * 1000 / LineBaud;
-    const double overheadPercent = median / lineMs * 100;
+    const double overheadPercent = (median - lineMs) / lineMs * 100;
     const bool passed = overheadPercent < OverheadTargetPercent;
 
-    print(QStringLiteral(
-              "(a) download exchange over a pseudo-terminal (runDownload, no final pause), "
-              "%1 runs")
+    print(QStringLiteral("(a) download exchange with an emulated display at 9600 baud, its bytes "
+                         "paced as on the line (runDownload, no final pause), %1 runs")
               .arg(runs));
     print(QStringLiteral("    total: median %1 ms, fastest %2 ms, slowest %3 ms")
               .arg(median, 0, 'f', 3)
               .arg(timesMs.front(), 0, 'f', 3)
               .arg(timesMs.back(), 0, 'f', 3));
-    print(QStringLiteral("    per byte: %1 ms for each of the %2 bytes")
-              .arg(median / DownloadBytes, 0, 'f', 4)
-              .arg(DownloadBytes));
     print(QStringLiteral("    a 9600 baud line needs %1 ms for these %2 bytes (%3 ms per byte)")
               .arg(lineMs, 0, 'f', 2)
               .arg(DownloadBytes)
               .arg(lineMs / DownloadBytes, 0, 'f', 3));
-    print(QStringLiteral("    our overhead: %1 % of that line time (target under %2 %): %3")
+    print(QStringLiteral("    our overhead beyond that line time: %1 ms, %2 % (target under %3 "
+                         "%): %4")
+              .arg(median - lineMs, 0, 'f', 2)
               .arg(overheadPercent, 0, 'f', 2)
               .arg(OverheadTargetPercent)
               .arg(verdict(passed)));
@@ -149,17 +153,16 @@ struct ConcurrentTimes {
 };
 
 // Downloads to ConcurrentDisplays emulators at once, as the command line does
-// with several --port options, against a download to one of them; each
-// emulator answers after answerDelayMs.
+// with several --port options, against a download to one of them; the
+// emulators started with emulatorArguments.
 std::optional<ConcurrentTimes> timeConcurrentDownloads(const QString& emulator, int runs,
-                                                       int answerDelayMs) {
+                                                       const QStringList& emulatorArguments) {
     const QDate date(2026, 12, 9);
     std::vector<std::unique_ptr<EmulatorProcess>> displays;
     QList<cli::PortTarget> devices;
     for (int i = 0; i < ConcurrentDisplays; ++i) {
         displays.push_back(std::make_unique<EmulatorProcess>(
-            emulator, QStringList{"--date", date.toString(Qt::ISODate), "--delay",
-                                  QString::number(answerDelayMs)}));
+            emulator, QStringList{"--date", date.toString(Qt::ISODate)} + emulatorArguments));
         if (displays.back()->device().isEmpty()) {
             print(QStringLiteral("concurrent downloads: the emulator did not start"));
             return std::nullopt;
@@ -198,14 +201,8 @@ std::optional<ConcurrentTimes> timeConcurrentDownloads(const QString& emulator, 
 }
 
 bool measureConcurrentDownloads(const QString& emulator, int runs) {
-    // On a pseudo-terminal bytes take no line time, and the tool does not wait
-    // for the record's bytes to cross; what a display on a 9600 baud line makes
-    // it wait for is the answer, which comes once request, date digits and the
-    // answer itself have crossed the line.
-    constexpr int AnswerBytes = 2 + protocol::DateDigitCount + 1;
-    const int answerDelayMs = static_cast<int>(AnswerBytes * BitsPerByte * 1000 / LineBaud);
-    const auto paced = timeConcurrentDownloads(emulator, runs, answerDelayMs);
-    const auto unpaced = timeConcurrentDownloads(emulator, runs, 0);
+    const auto paced = timeConcurrentDownloads(emulator, runs, {"--rate", "9600"});
+    const auto unpaced = timeConcurrentDownloads(emulator, runs, {});
     if (!paced || !unpaced)
         return false;
     const bool passed = paced->ratio() <= ConcurrentRatioTarget;
@@ -214,9 +211,8 @@ bool measureConcurrentDownloads(const QString& emulator, int runs) {
                          "workers), against one; %2 runs of each")
               .arg(ConcurrentDisplays)
               .arg(runs));
-    print(QStringLiteral("    answering as on a 9600 baud line (after %1 ms): one %2 ms, %3 at "
-                         "once %4 ms (medians)")
-              .arg(answerDelayMs)
+    print(QStringLiteral("    displays at 9600 baud, every byte paced as on the line: one %1 "
+                         "ms, %2 at once %3 ms (medians)")
               .arg(paced->oneMs, 0, 'f', 3)
               .arg(ConcurrentDisplays)
               .arg(paced->allMs, 0, 'f', 3));
@@ -224,8 +220,10 @@ bool measureConcurrentDownloads(const QString& emulator, int runs) {
               .arg(paced->ratio(), 0, 'f', 2)
               .arg(ConcurrentRatioTarget)
               .arg(verdict(passed)));
-    print(QStringLiteral("    for information, answering at once: one %1 ms, %2 at once %3 ms, "
-                         "ratio %4 (%5 tools and %5 emulators share %6 processor cores)")
+    print(QStringLiteral("    for information, displays whose bytes cross at once (the tool "
+                         "still waits the record's line time before it closes the port): one "
+                         "%1 ms, %2 at once %3 ms, ratio %4 (%5 tools and %5 emulators share %6 "
+                         "processor cores)")
               .arg(unpaced->oneMs, 0, 'f', 3)
               .arg(ConcurrentDisplays)
               .arg(unpaced->allMs, 0, 'f', 3)
@@ -516,6 +514,102 @@ bool measureFindAmongSilentPorts(const QString& emulator, int runs) {
     return foundInTime && wholeInTime;
 }
 
+struct RecordFollowing {
+    std::vector<int> afterAnswerMs; // for each download the display stored
+    int stalls = 0;                 // waits over StallMs, and displays that gave up waiting
+    int falseSuccesses = 0;         // reported done, but the display stored nothing
+    int failures = 0;               // reported failed
+};
+
+// StallRounds downloads to StallDisplays emulators at once at a rate, each
+// port left at the other rate before, as vez470 download runs them with
+// several --port options; two records in turn. Each display tells how long
+// after its answer the record began.
+bool followRecords(const QString& emulator, int rate, RecordFollowing& following) {
+    const QDate date(2026, 12, 9);
+    const int otherRate = rate == 9600 ? 19200 : 9600;
+    std::vector<std::unique_ptr<EmulatorProcess>> displays;
+    std::vector<qsizetype> logRead(StallDisplays, 0);
+    QList<cli::PortTarget> devices;
+    for (int i = 0; i < StallDisplays; ++i) {
+        displays.push_back(std::make_unique<EmulatorProcess>(
+            emulator, QStringList{"--date", date.toString(Qt::ISODate), "--rate",
+                                  QString::number(rate), "--timing"}));
+        if (displays.back()->device().isEmpty()) {
+            print(QStringLiteral("record after the answer: the emulator did not start"));
+            return false;
+        }
+        devices.append({displays.back()->device(), displays.back()->device()});
+    }
+    cli::PortJob job;
+    job.task = cli::PortTask::Download;
+    job.lineSettings = QStringLiteral("%1,n,8,1").arg(rate);
+    job.today = date;
+    const QRegularExpression afterAnswer(QStringLiteral("the record (\\d+) ms after the answer"));
+    for (int round = 0; round < StallRounds; ++round) {
+        job.record = benchRecord();
+        job.record[std::size_t(round % 2)] ^= 0xFF;
+        for (const cli::PortTarget& device : devices) {
+            if (!setTerminalRate(device.device, otherRate)) {
+                print(QStringLiteral("record after the answer: cannot set %1").arg(device.device));
+                return false;
+            }
+        }
+        const QList<cli::PortReport> reports = cli::runOnPorts(job, devices);
+        for (std::size_t i = 0; i < displays.size(); ++i) {
+            const bool reportedDone = reports.at(qsizetype(i)).succeeded();
+            // Within the time a display waits for the rest of a request, and more.
+            const QString line = displays[i]->nextLog(QStringLiteral("download"), logRead[i], 3000);
+            const QRegularExpressionMatch stored = afterAnswer.match(line);
+            if (stored.hasMatch()) {
+                const int ms = stored.captured(1).toInt();
+                following.afterAnswerMs.push_back(ms);
+                following.stalls += ms > StallMs ? 1 : 0;
+            } else {
+                following.stalls += line.contains(QStringLiteral("no reply to answer")) ? 1 : 0;
+                following.falseSuccesses += reportedDone ? 1 : 0;
+            }
+            following.failures += reportedDone ? 0 : 1;
+        }
+    }
+    return true;
+}
+
+// The display's answer, then the record: the tool sends it as soon as the
+// answer is there. A tool that sits on an answer that has come sends the
+// record late, and a display that has given up waiting stores nothing.
+bool measureRecordAfterAnswer(const QString& emulator) {
+    RecordFollowing following;
+    for (const int rate : {9600, 19200}) {
+        if (!followRecords(emulator, rate, following))
+            return false;
+    }
+    const int downloads = 2 * StallRounds * StallDisplays;
+    const bool passed =
+        following.stalls == 0 && following.falseSuccesses == 0 && following.failures == 0;
+    print(QStringLiteral("(h) downloads to %1 emulated displays at once (the command line's "
+                         "workers, as vez470 download --port A --port B --port C), every byte "
+                         "paced as on the line, each port left at the other rate before; %2 "
+                         "rounds at 9600 and %2 at 19200, %3 downloads")
+              .arg(StallDisplays)
+              .arg(StallRounds)
+              .arg(downloads));
+    std::vector<double> afterAnswer(following.afterAnswerMs.begin(), following.afterAnswerMs.end());
+    if (!afterAnswer.empty())
+        print(QStringLiteral("    from the display's answer to the record's first byte, as the "
+                             "display heard them: median %1 ms, longest %2 ms")
+                  .arg(median(afterAnswer), 0, 'f', 0)
+                  .arg(*std::max_element(afterAnswer.begin(), afterAnswer.end()), 0, 'f', 0));
+    print(QStringLiteral("    stalls (over %1 ms, or the display gave up): %2; reported done but "
+                         "nothing stored: %3; reported failed: %4 (target: none of each): %5")
+              .arg(StallMs)
+              .arg(following.stalls)
+              .arg(following.falseSuccesses)
+              .arg(following.failures)
+              .arg(verdict(passed)));
+    return passed;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -544,9 +638,10 @@ int main(int argc, char* argv[]) {
     const bool probePassed = measureProbeWaits(parser.value("emulator"), runs);
     const bool findPassed =
         measureFindAmongSilentPorts(parser.value("emulator"), std::max(1, runs / 5));
+    const bool followPassed = measureRecordAfterAnswer(parser.value("emulator"));
     const bool playbookPassed = measurePlaybookAgainstApply(parser.value("emulator"));
     return downloadPassed && readBackPassed && concurrentPassed && applyPassed && probePassed &&
-                   findPassed && playbookPassed
+                   findPassed && followPassed && playbookPassed
                ? 0
                : 1;
 }

@@ -162,6 +162,7 @@ void Display::handle(std::uint8_t byte, qint64 nowMs) {
         break;
     case State::AwaitDecision:
         if (byte == protocol::RecordMarker) {
+            m_recordAfterAnswerMs = nowMs - m_answerSentMs;
             m_incoming.clear();
             m_state = State::RecordBytes;
         } else if (byte == protocol::Abort) {
@@ -177,20 +178,23 @@ void Display::handle(std::uint8_t byte, qint64 nowMs) {
         m_incoming.append(static_cast<char>(byte));
         if (m_incoming.size() == layout::RecordLength) {
             std::copy_n(m_incoming.constBegin(), layout::RecordLength, m_record.begin());
-            QString fault;
+            QString details;
             if (m_options.storeChangedOffset) {
                 std::uint8_t& stored = m_record.at(std::size_t(*m_options.storeChangedOffset));
-                fault = QStringLiteral(", the byte at offset %1 as %2 instead of %3")
-                            .arg(*m_options.storeChangedOffset)
-                            .arg(std::uint8_t(stored + 1))
-                            .arg(stored);
+                details = QStringLiteral(", the byte at offset %1 as %2 instead of %3")
+                              .arg(*m_options.storeChangedOffset)
+                              .arg(std::uint8_t(stored + 1))
+                              .arg(stored);
                 ++stored;
             }
             m_recordStored = true;
+            if (m_options.logTiming)
+                details += QStringLiteral(", the record %1 ms after the answer")
+                               .arg(m_recordAfterAnswerMs);
             endTransaction(QStringLiteral("download accepted: %1 bytes stored (answer %2 for %3)%4")
                                .arg(layout::RecordLength)
                                .arg(m_answer)
-                               .arg(m_answerDate.toString(Qt::ISODate), fault));
+                               .arg(m_answerDate.toString(Qt::ISODate), details));
         }
         break;
     }
@@ -256,6 +260,8 @@ void Display::send(const PendingReply& reply, qint64 nowMs) {
             bytes.truncate(allowed);
     }
     m_output.append(bytes);
+    if (reply.nextState == State::AwaitDecision)
+        m_answerSentMs = nowMs;
     m_state = reply.nextState;
     if (!reply.logLine.isEmpty() && bytes.size() == reply.bytes.size())
         m_log.append(reply.logLine);

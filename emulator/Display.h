@@ -40,6 +40,8 @@ struct DisplayOptions {
     };
     OtherDevice otherDevice = OtherDevice::None;
     int recordIntervalMs = 500;
+    // Each accepted download's line tells how long after the answer the record began.
+    bool logTiming = false;
 };
 
 class Display final : public LineResponder {
@@ -63,6 +65,7 @@ public:
     QByteArray takeOutput() override;
     QStringList takeLog() override;
     bool hungUp() const override { return m_hungUp; }
+    bool midway() const override { return m_state != State::Idle; }
     const Record& record() const override { return m_record; }
     // Whether a download stored a record since the last call.
     bool takeRecordStored() override;
@@ -98,6 +101,9 @@ private:
     QByteArray m_incoming;
     int m_answer = 0;
     QDate m_answerDate;
+    // When the handshake answer went out, and how long after it the record began.
+    qint64 m_answerSentMs = 0;
+    qint64 m_recordAfterAnswerMs = 0;
     QByteArray m_output;
     QStringList m_log;
     bool m_hungUp = false;

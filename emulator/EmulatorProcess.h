@@ -53,6 +53,18 @@ public:
         }
     }
 
+    // The first log line at or after index `from` that contains text, waited
+    // for up to timeoutMs; `from` moves past it. Empty when none came.
+    QString nextLog(const QString& text, qsizetype& from, int timeoutMs = 3000) {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (waitForLines(static_cast<int>(from) + 1, deadline)) {
+            const QString line = m_lines.at(from++);
+            if (line.contains(text))
+                return line;
+        }
+        return {};
+    }
+
     bool waitForExit(int timeoutMs) {
         return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
     }

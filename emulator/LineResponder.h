@@ -26,6 +26,8 @@ public:
     virtual QByteArray takeOutput() = 0;
     virtual QStringList takeLog() = 0;
     virtual bool hungUp() const = 0;
+    // In the middle of a request: more of it is awaited, right after what came.
+    virtual bool midway() const { return false; }
     // Whether a download stored a record since the last call, and which.
     virtual bool takeRecordStored() = 0;
     virtual const Record& record() const = 0;

@@ -3,6 +3,7 @@
 // line, then one line per transaction.
 
 #include "Display.h"
+#include "DisplayLine.h"
 #include "FactoryRecord.h"
 #include "TraceReplay.h"
 
@@ -35,9 +36,6 @@ using namespace vez::emulator;
 namespace {
 
 int signalPipe[2] = {-1, -1};
-
-// Bytes kept for a tool that does not read them (a streaming device's lines).
-constexpr qsizetype MaxUnsentBytes = 4096;
 
 extern "C" void onStopSignal(int) {
     const char byte = 0;
@@ -118,79 +116,6 @@ void saveRecord(const QString& path, const Record& record) {
                      qPrintable(file.errorString()));
 }
 
-// The line as a display of a given rate hears it: only the line settings the
-// tool set on the terminal (which its master end sees) that match the
-// display's own carry bytes; on any other the display hears noise. Its own
-// bytes take their time on the line (10 bits each).
-class DisplayLine {
-public:
-    explicit DisplayLine(std::optional<int> rate = std::nullopt)
-        : m_rate(rate) {}
-
-    static std::optional<speed_t> speedOf(int rate) {
-        for (const auto& [baud, speed] : Speeds) {
-            if (baud == rate)
-                return speed;
-        }
-        return std::nullopt;
-    }
-
-    // Empty when the display hears the bytes; otherwise the log line of the noise.
-    QString noiseNote(int master, qsizetype bytes) const {
-        if (!m_rate)
-            return {};
-        termios line{};
-        if (::tcgetattr(master, &line) != 0)
-            return {};
-        const speed_t speed = ::cfgetospeed(&line);
-        const bool eightNOne =
-            (line.c_cflag & CSIZE) == CS8 && !(line.c_cflag & PARENB) && !(line.c_cflag & CSTOPB);
-        if (speed == *speedOf(*m_rate) && eightNOne)
-            return {};
-        int baud = 0;
-        for (const auto& [known, constant] : Speeds) {
-            if (constant == speed)
-                baud = known;
-        }
-        return QStringLiteral("heard %1 bytes on a line set to %2 baud%3: noise to a display at "
-                              "%4,n,8,1, no answer")
-            .arg(bytes)
-            .arg(baud)
-            .arg(eightNOne ? QString() : QStringLiteral(" and other than 8,n,1"))
-            .arg(*m_rate);
-    }
-
-    // How many of the waiting bytes have crossed the line by now.
-    qsizetype crossed(qsizetype waiting, qint64 nowMs) {
-        if (!m_rate || waiting == 0) {
-            m_nextDoneMs = -1;
-            return waiting;
-        }
-        const double characterMs = 10000.0 / *m_rate;
-        if (m_nextDoneMs < 0)
-            m_nextDoneMs = double(nowMs) + characterMs;
-        qsizetype count = 0;
-        while (count < waiting && m_nextDoneMs <= double(nowMs)) {
-            ++count;
-            m_nextDoneMs += characterMs;
-        }
-        return count;
-    }
-
-    // When the next waiting byte will have crossed; now when the line takes no time.
-    qint64 nextCrossingMs(qint64 nowMs) const {
-        return m_rate && m_nextDoneMs >= 0 ? qint64(std::ceil(m_nextDoneMs)) : nowMs;
-    }
-
-private:
-    static constexpr std::pair<int, speed_t> Speeds[] = {
-        {1200, B1200},   {2400, B2400},   {4800, B4800},   {9600, B9600},
-        {19200, B19200}, {38400, B38400}, {57600, B57600}, {115200, B115200}};
-
-    std::optional<int> m_rate;
-    double m_nextDoneMs = -1;
-};
-
 int intOption(const QCommandLineParser& parser, const QString& name, int lowest) {
     bool ok = false;
     const int value = parser.value(name).toInt(&ok);
@@ -210,11 +135,14 @@ DisplayOptions parseOptions(QCommandLineParser& parser, const QCoreApplication& 
         "answer (and its extra bytes), then 170 and 126 record bytes; a read-back is 2 request "
         "bytes, then the reply. The line is closed right after the N-th byte (a received N-th "
         "byte is not acted on), and the emulator ends.\n\n"
-        "--rate R makes it a display that listens at R baud, 8 data bits, no parity, 1 stop bit: "
-        "it answers only while the tool has set the terminal to these line settings, and takes "
-        "what comes at any other as noise, answering nothing, as a display on a line of the "
-        "wrong rate does. Its answers then take their time on the line, 10 bits a byte. Without "
-        "--rate it answers at any line settings, at once.\n\n"
+        "--rate R makes it a display on a line of R baud, 8 data bits, no parity, 1 stop bit. "
+        "Every byte takes its time on the line, 10 bits, both ways: it reads the tool's bytes "
+        "one after another at that pace, and sends its answers at that pace. It hears a byte "
+        "only when the terminal is set to these line settings as the byte crosses, and takes a "
+        "byte that crosses at any other as noise, answering nothing, as a display on a line of "
+        "the wrong rate does: what the tool leaves on the line when it closes the port is heard "
+        "at the settings the line has then. Without --rate it answers at any line settings, at "
+        "once.\n\n"
         "--other-device KIND stands in for a device that is no display: 'reply' answers "
         "each two bytes it receives with \"\\r\\nERROR\\r\\n\", as a modem answers a command; "
         "'stream' sends the "
@@ -244,9 +172,12 @@ DisplayOptions parseOptions(QCommandLineParser& parser, const QCoreApplication& 
         {"store-changed",
          "Store each download with the byte at file offset N (0 to 125) one higher than sent.",
          "N"},
-        {"rate", "Listen only at R baud, 8,n,1, and answer at that pace (see above).", "R"},
+        {"rate", "Listen only at R baud, 8,n,1, and pace every byte as that line does (see above).",
+         "R"},
         {"other-device",
          "Be no display but a device of KIND: reply, stream or records:MS (see above).", "KIND"},
+        {"timing", "Tell in each accepted download's line how many milliseconds after the "
+                   "answer the record began, as the display heard it."},
         {"replay", "Answer as the display traced in FILE (vez470 --trace) did (see above).",
          "FILE"},
         {"replay-device",
@@ -272,6 +203,7 @@ DisplayOptions parseOptions(QCommandLineParser& parser, const QCoreApplication& 
     if (parser.isSet("short"))
         options.shortBy = intOption(parser, "short", 0);
     options.wrongMarker = parser.isSet("wrong-marker");
+    options.logTiming = parser.isSet("timing");
     if (parser.isSet("extra"))
         options.extra = intOption(parser, "extra", 0);
     if (parser.isSet("delay"))
@@ -361,74 +293,47 @@ int main(int argc, char* argv[]) {
         parser.isSet("replay") ? replayOf(parser)
                                : std::make_unique<Display>(options, loadRecord(recordPath));
     LineResponder& display = *responder;
-    DisplayLine line(rate);
     PseudoTerminal terminal = openPseudoTerminal();
     printLine(terminal.devicePath);
 
+    DisplayLine line(terminal.master, rate);
     QElapsedTimer clock;
     clock.start();
-    QByteArray unsent;
-    qint64 receivedInAll = 0;
+    // The line's time in fractions of a millisecond, so that bytes keep their pace.
+    const auto lineNowMs = [&clock] {
+        return double(clock.nsecsElapsed()) / 1e6;
+    };
     for (;;) {
-        const qint64 now = clock.elapsed();
-        std::optional<qint64> deadline = display.nextDeadline();
-        // Bytes on their way wake the loop when the next one has crossed the
-        // line, or, when the line has no room, once it has.
-        bool awaitRoom = false;
-        if (!unsent.isEmpty()) {
-            const qint64 crossing = line.nextCrossingMs(now);
-            awaitRoom = crossing <= now;
-            if (!awaitRoom)
-                deadline = std::min(deadline.value_or(crossing), crossing);
-        }
+        const double now = lineNowMs();
+        std::optional<double> deadline = display.nextDeadline();
+        if (const std::optional<double> crossing = line.nextCrossingMs())
+            deadline = std::min(deadline.value_or(*crossing), *crossing);
         int timeoutMs = -1;
         if (deadline)
-            timeoutMs = static_cast<int>(qMax<qint64>(0, *deadline - now));
-        pollfd watched[2] = {
-            {terminal.master, static_cast<short>(POLLIN | (awaitRoom ? POLLOUT : 0)), 0},
-            {signalPipe[0], POLLIN, 0}};
+            timeoutMs = static_cast<int>(std::ceil(qMax(0.0, *deadline - now)));
+        pollfd watched[2] = {{terminal.master, line.awaitedEvents(), 0},
+                             {signalPipe[0], POLLIN, 0}};
         if (::poll(watched, 2, timeoutMs) < 0 && errno != EINTR)
             fail(systemError("poll"));
         if (watched[1].revents & POLLIN)
             break;
 
-        if (watched[0].revents & POLLIN) {
-            char buffer[4096];
-            const ssize_t received = ::read(terminal.master, buffer, sizeof buffer);
-            if (received > 0) {
-                receivedInAll += received;
-                if (const QString noise = line.noiseNote(terminal.master, received);
-                    !noise.isEmpty())
-                    printLine(noise);
-                else
-                    display.receive(QByteArrayView(buffer, received), clock.elapsed());
-            }
-        }
+        if (const QByteArray heard = line.receive(lineNowMs(), display.midway()); !heard.isEmpty())
+            display.receive(heard, clock.elapsed());
         display.advance(clock.elapsed());
-
-        unsent.append(display.takeOutput());
-        // What nobody reads is lost, as on a real line, rather than kept without end.
-        if (unsent.size() > MaxUnsentBytes)
-            unsent.remove(0, unsent.size() - MaxUnsentBytes);
-        qsizetype sendable = line.crossed(unsent.size(), clock.elapsed());
-        while (sendable > 0) {
-            const ssize_t written = ::write(terminal.master, unsent.constData(), sendable);
-            if (written <= 0)
-                break; // the tool is not reading; the rest goes when the line has room
-            unsent.remove(0, written);
-            sendable -= written;
-        }
+        line.send(display.takeOutput(), lineNowMs());
         // Stored before it is logged, so that whoever reads the log finds the file written.
         if (display.takeRecordStored() && !recordPath.isEmpty())
             saveRecord(recordPath, display.record());
-        for (const QString& line : display.takeLog())
-            printLine(line);
+        for (const QString& entry : line.takeLog() + display.takeLog())
+            printLine(entry);
         if (display.hungUp())
             break;
     }
+    // Also what an unfinished request left, which no transaction line tells.
+    const qint64 receivedInAll = line.receivedInAll();
     ::close(terminal.device);
     ::close(terminal.master);
-    // Also what an unfinished request left, which no transaction line tells.
     printLine(QStringLiteral("ended: %1 bytes received in all").arg(receivedInAll));
     return EXIT_SUCCESS;
 }

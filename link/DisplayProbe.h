@@ -23,13 +23,12 @@ namespace vez {
 namespace probe {
 
 // How long a display may take to begin its answer. A display answers within
-// milliseconds: over a pseudo-terminal the emulator's first byte comes 1.2 ms
-// after the request (median; 4.3 ms at the slowest of 50, vez470-bench measure
-// (f)), and a USB serial adapter adds up to 16 ms in each direction (its
-// latency timer). The transactions wait 2000 ms; the search waits less, so
-// that a silent port costs under a second at both rates together. A display
-// that takes longer to begin is not found, although a read-back reads it (the
-// README says so, in "Finding the display").
+// milliseconds: over a pseudo-terminal the emulator's first byte comes 4.3 ms
+// after the request is sent, the request's own line time included (median;
+// 12.9 ms at the slowest of 50, vez470-bench measure (f)), and a USB serial adapter adds up to 16
+// ms in each direction (its latency timer). The transactions wait 2000 ms; the search waits less,
+// so that a silent port costs under a second at both rates together. A display that takes longer to
+// begin is not found, although a read-back reads it (the README says so, in "Finding the display").
 inline constexpr int AnswerWaitMs = 500;
 // Once it has begun, the reply must be whole within the time its 127 bytes
 // take on the line at the rate tried (133 ms at 9600, 67 ms at 19200) and this.

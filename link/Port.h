@@ -39,8 +39,10 @@ public:
     virtual int bytesWaiting() const = 0;
     virtual QByteArray readAll() = 0;
 
-    // Blocks, without polling, until more input arrives, the link fails or
-    // limitMs pass. It may return early; callers check the clock themselves.
+    // Blocks, without polling, until there is more input than bytesWaiting()
+    // last reported (a byte that came since then ends it at once), the link
+    // fails or limitMs pass. It may return early; callers check the clock
+    // themselves.
     virtual void waitForMoreInput(int limitMs) = 0;
 
     // LinkLost once the device went away since the last open (and the port was

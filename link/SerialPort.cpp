@@ -86,6 +86,7 @@ SerialPort::SerialPort(FailureExaminer examiner, OpenCheck checkBeforeOpen)
         m_checkBeforeOpen = [](const QString& device) {
             return clearForOpening(device);
         };
+    m_lineClock.start();
     QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port,
                      [this](QSerialPort::SerialPortError error) { noteError(error); });
 }
@@ -138,8 +139,11 @@ PortError SerialPort::open(const QString& device, const LineSettings& settings) 
 
 void SerialPort::close() {
     m_received.clear();
-    if (m_port.isOpen())
+    m_inputToldOf = 0;
+    if (m_port.isOpen()) {
+        awaitBytesOnTheLine();
         m_port.close();
+    }
     if (m_state == State::Open)
         m_state = State::Closed; // a lost link stays reported until the next open
 }
@@ -174,8 +178,10 @@ PortError SerialPort::sendByte(std::uint8_t byte) {
     const QDeadlineTimer deadline(protocol::DrainLimitMs, Qt::PreciseTimer);
     while (m_state != State::Lost) {
         const qint64 queued = m_port.bytesToWrite() + outputInDriver();
-        if (queued == 0)
+        if (queued == 0) {
+            noteByteHandedOver();
             return {};
+        }
         if (deadline.hasExpired())
             return {PortFailure::DrainTimeout, m_device, {}, {}, {}};
         waitFor(Awaited::Output,
@@ -189,22 +195,56 @@ int SerialPort::bytesWaiting() const {
     qint64 waiting = m_received.size();
     if (m_port.isOpen())
         waiting += m_port.bytesAvailable() + inputInDriver();
+    m_inputToldOf = waiting;
     return static_cast<int>(waiting);
 }
 
 QByteArray SerialPort::readAll() {
     takeInput();
+    m_inputToldOf = 0;
     return std::exchange(m_received, {});
 }
 
 void SerialPort::waitForMoreInput(int limitMs) {
     if (!m_port.isOpen())
         return;
-    // What has arrived already is not "more": only newer input may end the wait.
+    // "More" is more than the caller has been told of. A byte that came after
+    // it last looked ends the wait at once, although it came before the wait
+    // began: waiting for input newer still would sit out the whole limit while
+    // the display waits for our next byte.
     takeInput();
-    if (m_state == State::Open)
+    if (m_state == State::Open && m_received.size() <= m_inputToldOf)
         waitFor(Awaited::Input, limitMs);
     closeIfLost();
+}
+
+void SerialPort::noteByteHandedOver() {
+    const qint64 characterNs =
+        qint64(bitsPerCharacter(m_settings)) * 1'000'000'000 / qMax<qint64>(1, m_settings.baudRate);
+    m_lineBusyUntilNs = qMax(m_lineBusyUntilNs, m_lineClock.nsecsElapsed()) + characterNs;
+}
+
+// Closing the port restores the line settings it had before we opened it (Qt 6
+// offers no way to leave them), and opening it again may set other ones;
+// either takes effect at once. A byte that the driver has let go of may still
+// be in a UART's or a USB adapter's own buffer, which no call reports (the
+// driver's queue is empty already, so draining it adds nothing; on a
+// pseudo-terminal the reader may not have taken it either): it would leave at
+// the new rate, garbled. No line carries bytes faster than its rate, so every
+// byte handed over has crossed once the line time of all that went before it
+// has passed, and a margin for a device that passes bytes on late.
+void SerialPort::awaitBytesOnTheLine() {
+    if (m_state != State::Open)
+        return; // the device is gone: nothing crosses any more
+    const auto leftNs = [this] {
+        return m_lineBusyUntilNs + qint64(LineMarginMs) * 1'000'000 - m_lineClock.nsecsElapsed();
+    };
+    if (leftNs() <= 0)
+        return;
+    Delay(static_cast<int>((leftNs() + 999'999) / 1'000'000));
+    // Delay ends early only while the application leaves its event loop.
+    if (const qint64 still = leftNs(); still > 0)
+        QThread::usleep(static_cast<unsigned long>((still + 999) / 1000));
 }
 
 void SerialPort::noteError(QSerialPort::SerialPortError error) {

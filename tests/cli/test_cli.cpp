@@ -3,6 +3,7 @@
 
 #include "CliRun.h"
 #include "EmulatorProcess.h"
+#include "TerminalRate.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -272,6 +273,70 @@ private slots:
         QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(cli.waitForFinished(5000));
         QCOMPARE(cli.exitCode(), 0);
+    }
+
+    // Displays that hear the line at their own rate, each byte in its time, on
+    // ports that another program left at another rate: found at their rate,
+    // and every download (three at once), verification and apply reaches them
+    // whole, the last bytes included, before the port's settings go back.
+    void displaysAtTheirLinesPaceGetEveryByte_data() {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("rateBefore");
+        QTest::newRow("9600 on a port left at 19200") << 9600 << 19200;
+        QTest::newRow("19200 on a port left at 9600") << 19200 << 9600;
+    }
+
+    void displaysAtTheirLinesPaceGetEveryByte() {
+        QFETCH(int, rate);
+        QFETCH(int, rateBefore);
+        const QString line = QStringLiteral("%1,n,8,1").arg(rate);
+        std::vector<std::unique_ptr<EmulatorProcess>> displays;
+        QStringList held;
+        QStringList ports;
+        for (int i = 0; i < 3; ++i) {
+            held << path(QStringLiteral("paced-%1-%2.bin").arg(rate).arg(i));
+            QFile::remove(held.last());
+            displays.push_back(std::make_unique<EmulatorProcess>(
+                EmulatorPath,
+                QStringList{"--rate", QString::number(rate), "--record", held.last()}));
+            QVERIFY(!displays.back()->device().isEmpty());
+            QVERIFY(setTerminalRate(displays.back()->device(), rateBefore));
+            ports << "--port" << displays.back()->device();
+        }
+        const auto logs = [&] {
+            QString text;
+            for (const auto& display : displays)
+                text +=
+                    QStringLiteral("\n%1:\n%2").arg(display->device(), display->log().join(u'\n'));
+            return text;
+        };
+
+        const Run find = vez470(QStringList{"find"} + ports);
+        QCOMPARE(find.exitCode, 0);
+        for (const auto& display : displays)
+            QVERIFY2(find.out.contains(display->device() +
+                                       QStringLiteral(": found: a display at %1").arg(line)),
+                     qPrintable(find.out));
+
+        const Run download = vez470(QStringList{"download", m_file, "--line", line} + ports);
+        QCOMPARE(download.exitCode, 0);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(displays[std::size_t(i)]->waitForLog(QStringLiteral("download accepted")),
+                     qPrintable(logs()));
+            QCOMPARE(readFile(held[i]), sampleRecord());
+        }
+        const Run verify = vez470(QStringList{"verify", m_file, "--line", line} + ports);
+        QCOMPARE(verify.exitCode, 0);
+
+        QByteArray other = sampleRecord();
+        other.replace(Message1Offset, 10, QByteArray("OTHER SHOP"));
+        const QString otherFile = path(QStringLiteral("paced-other.vfd"));
+        QVERIFY(writeFile(otherFile, other));
+        const Run apply = vez470(QStringList{"apply", otherFile, "--line", line} + ports);
+        QVERIFY2(apply.exitCode == 0, qPrintable(apply.out + logs()));
+        QVERIFY2(apply.out.contains(QStringLiteral("Changed: 3 ports")), qPrintable(apply.out));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(readFile(held[i]), other);
     }
 
     // On a terminal each port has a line that is redrawn in place as the

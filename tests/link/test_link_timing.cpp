@@ -9,6 +9,12 @@
 
 #include <QtTest>
 
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 using namespace vez;
 using namespace linktest;
 
@@ -21,12 +27,125 @@ QString millis(qint64 ms) {
     return QStringLiteral("%1 ms").arg(ms);
 }
 
+// A pseudo-terminal of the test's own: the test writes on the master what the
+// port is to receive, and watches the device end through a second descriptor.
+class TestTerminal {
+public:
+    TestTerminal() {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
+            return;
+        m_devicePath = QString::fromLocal8Bit(::ptsname(m_master));
+        m_watcher = ::open(::ptsname(m_master), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    }
+    ~TestTerminal() {
+        for (const int descriptor : {m_watcher, m_master}) {
+            if (descriptor >= 0)
+                ::close(descriptor);
+        }
+    }
+    TestTerminal(const TestTerminal&) = delete;
+    TestTerminal& operator=(const TestTerminal&) = delete;
+
+    bool isValid() const { return m_master >= 0 && m_watcher >= 0; }
+    QString devicePath() const { return m_devicePath; }
+
+    // Writes the bytes towards the device end and returns once they wait there
+    // to be read.
+    bool deliver(const QByteArray& bytes) {
+        if (::write(m_master, bytes.constData(), size_t(bytes.size())) != bytes.size())
+            return false;
+        pollfd watched{m_watcher, POLLIN, 0};
+        return ::poll(&watched, 1, 5000) == 1;
+    }
+
+private:
+    int m_master = -1;
+    int m_watcher = -1;
+    QString m_devicePath;
+};
+
 } // namespace
 
 class TestLinkTiming : public QObject {
     Q_OBJECT
 
 private slots:
+    // The answer byte that arrives after the caller last looked, but before its
+    // wait begins, ends the wait at once; input the caller has been told of
+    // does not.
+    void inputThatCameBeforeTheWaitEndsItAtOnce() {
+        TestTerminal terminal;
+        QVERIFY(terminal.isValid());
+        SerialPort port;
+        QVERIFY(!port.open(terminal.devicePath(), LineSettings{}).failed());
+        QCOMPARE(port.bytesWaiting(), 0);
+
+        QVERIFY(terminal.deliver(QByteArray(1, char(131))));
+        QElapsedTimer clock;
+        clock.start();
+        port.waitForMoreInput(protocol::AnswerLimitMs);
+        const qint64 took = clock.elapsed();
+        QVERIFY2(took < protocol::AnswerLimitMs / 2, qPrintable(millis(took)));
+        QCOMPARE(port.bytesWaiting(), 1);
+
+        clock.restart();
+        port.waitForMoreInput(300);
+        QVERIFY2(clock.elapsed() >= 250, qPrintable(millis(clock.elapsed())));
+        QCOMPARE(port.readAll(), QByteArray(1, char(131)));
+    }
+
+    // The port's settings go back to what they were before only once what was
+    // sent may have crossed the line: no line is faster than its rate, and a
+    // pseudo-terminal, as a USB adapter, takes bytes long before they are on it.
+    void closingWaitsUntilTheSentBytesHaveCrossed() {
+        TestTerminal terminal;
+        QVERIFY(terminal.isValid());
+        SerialPort port;
+        QVERIFY(!port.open(terminal.devicePath(), LineSettings{}).failed());
+        constexpr int Sent = 60;
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < Sent; ++i)
+            QVERIFY(!port.sendByte(std::uint8_t(i)).failed());
+        port.close();
+        const qint64 took = clock.elapsed();
+        QVERIFY2(took >= lineTimeMs(Sent, LineSettings{}), qPrintable(millis(took)));
+    }
+
+    // A display at a line rate takes the line's time for every byte, its
+    // request's and its reply's: also for a request after a pause.
+    void everyReplyTakesItsLineTime_data() {
+        QTest::addColumn<int>("rate");
+        QTest::newRow("9600") << 9600;
+        QTest::newRow("19200") << 19200;
+    }
+
+    void everyReplyTakesItsLineTime() {
+        QFETCH(int, rate);
+        EmulatorProcess display(EmulatorPath, {"--rate", QString::number(rate)});
+        QVERIFY(!display.device().isEmpty());
+        LineSettings settings;
+        settings.baudRate = rate;
+        SerialPort port;
+        QVERIFY(!port.open(display.device(), settings).failed());
+        // Request and reply; a millisecond off for rounding on each side.
+        const int lineMs = lineTimeMs(2 + protocol::ReplySize, settings) - 2;
+        for (const int pauseMs : {0, 300}) {
+            Delay(pauseMs);
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(!port.sendByte(protocol::Escape).failed());
+            QVERIFY(!port.sendByte(protocol::ReadRequest).failed());
+            WaitForInput(port, protocol::ReplySize, protocol::ReplyLimitMs);
+            const qint64 took = clock.elapsed();
+            QCOMPARE(port.readAll().size(), protocol::ReplySize);
+            QVERIFY2(took >= lineMs,
+                     qPrintable(QStringLiteral("%1 after a pause of %2, line time %3")
+                                    .arg(millis(took), millis(pauseMs), millis(lineMs))));
+        }
+    }
+
     // The answer ends WaitForInput(1, 2000) when it comes, not at the limit.
     void answerAfter1500msEndsTheWaitThen() {
         EmulatorProcess display(EmulatorPath, {"--delay", "1500", "--date", DisplayDateText});

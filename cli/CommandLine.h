@@ -35,7 +35,7 @@ inline constexpr int BadFile =
     3; // a settings file or description that cannot be read, used or written
 } // namespace exitcode
 
-enum class Command { Ports, Show, Download, ReadBack, Verify, Make, Apply, Find };
+enum class Command { Ports, Show, Download, ReadBack, Verify, Make, Apply, Find, Glyphs };
 
 struct Request {
     Command command = Command::Ports;

@@ -3,6 +3,7 @@
 #include "Apply.h"
 #include "DetectedPorts.h"
 #include "FindCommand.h"
+#include "GlyphsCommand.h"
 #include "PortBoard.h"
 #include "PortName.h"
 #include "PortRun.h"
@@ -158,6 +159,9 @@ int runCommand(const Request& request) {
         return applySettings(request);
     case Command::Find:
         return runFind(request);
+    case Command::Glyphs:
+        printOut(glyphLibraryText(request.json));
+        return exitcode::Success;
     }
     return exitcode::UsageError;
 }

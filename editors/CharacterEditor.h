@@ -20,6 +20,8 @@ class QLineEdit;
 
 namespace vez {
 
+class GlyphPicker;
+
 inline constexpr QPalette::ColorRole DotOffColour = QPalette::Button;
 inline constexpr QPalette::ColorRole DotOnColour = QPalette::WindowText;
 
@@ -56,6 +58,8 @@ public:
     QPushButton* previousButton() const { return m_previousButton; }
     QPushButton* nextButton() const { return m_nextButton; }
     QPushButton* clearButton() const { return m_clearButton; }
+    // Fills the grid from a character, beside drawing it dot by dot.
+    GlyphPicker* glyphPicker() const { return m_glyphPicker; }
 
 signals:
     void dotClicked(int column, int row);
@@ -67,6 +71,7 @@ private:
     QPushButton* m_previousButton = nullptr;
     QPushButton* m_nextButton = nullptr;
     QPushButton* m_clearButton = nullptr;
+    GlyphPicker* m_glyphPicker = nullptr;
 };
 
 } // namespace vez

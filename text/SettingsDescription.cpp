@@ -3,6 +3,7 @@
 #include "CharacterSlot.h"
 #include "HexText.h"
 #include "MessageCharset.h"
+#include "ShopDescription.h"
 #include "TableText.h"
 #include "ValueTables.h"
 
@@ -542,6 +543,8 @@ QJsonObject describeSettings(const Record& record) {
 
 std::variant<Record, DescriptionError> settingsFromDescription(const QJsonObject& description,
                                                                const Record& base) {
+    if (hasShopForms(description))
+        return settingsFromShopDescription(description, base);
     Record record = base;
     for (auto it = description.begin(); it != description.end(); ++it) {
         const QString field = it.key();

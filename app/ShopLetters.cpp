@@ -36,6 +36,9 @@ ShopLetters::ShopLetters(Controls controls, SettingsImage& image, Hooks hooks)
     for (WaitingCharacters* waiting : m_waiting)
         QObject::connect(waiting, &WaitingCharacters::changed, waiting,
                          [this] { m_hooks.changed(); });
+    m_pendingUpdate.setSingleShot(true);
+    m_pendingUpdate.setInterval(0);
+    QObject::connect(&m_pendingUpdate, &QTimer::timeout, &m_pendingUpdate, [this] { updateNow(); });
 }
 
 QList<ShopCells> ShopLetters::cellsOnScreen() const {
@@ -74,6 +77,11 @@ int ShopLetters::busySlot() const {
 }
 
 void ShopLetters::update() {
+    m_pendingUpdate.start();
+}
+
+void ShopLetters::updateNow() {
+    m_pendingUpdate.stop();
     const int type = m_controls.characterType->currentIndex();
     m_problems =
         analyseShopText(cellsOnScreen(), type, storedCharacters(m_image), busySlot()).problems;

@@ -12,6 +12,7 @@
 #include "ShopText.h"
 
 #include <QList>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -43,8 +44,12 @@ public:
 
     ShopLetters(Controls controls, SettingsImage& image, Hooks hooks);
 
-    // Works the suggestions out anew from the controls.
+    // Works the suggestions out anew from the controls, once the window has
+    // handled what it is doing: the preview comes first, and a burst of
+    // changes (typing, a switch of view) asks for one update.
     void update();
+    // At once, for whoever needs the lines now.
+    void updateNow();
     // Does remedy `action` of suggestion `line`.
     void act(int line, int action);
     // Sets the editor's dots to a pattern, and the code box, when empty, to a
@@ -63,6 +68,7 @@ private:
     Hooks m_hooks;
     std::array<WaitingCharacters*, 2> m_waiting{};
     QList<ShopProblem> m_problems;
+    QTimer m_pendingUpdate;
 };
 
 } // namespace vez

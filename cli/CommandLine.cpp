@@ -205,8 +205,8 @@ QString descriptionHelp() {
     text += indentedLines(
         //: Continues the help of the two message fields. %1 is the JSON of a message in any
         //: characters, such as {"text": "Grüße aus Köln"}.
-        Text::tr("or %1: any characters, each shown with a code of the\n"
-                 "character type or of a user-defined character")
+        Text::tr("or %1: any characters, each shown\n"
+                 "with a code of the character type or of a user-defined character")
             .arg(QStringLiteral("{\"text\": \"Grüße aus Köln\"}")),
         Indent);
     //: Inside the JSON of a user-defined character: %1 and %2 are the signs of a dot that is

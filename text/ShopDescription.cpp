@@ -188,8 +188,12 @@ QString problemText(const ShopProblem& problem, int characterType, int freeSlotN
         return text + Text::tr(": no character type has it and the glyph library has no pattern "
                                "for it; give a user-defined character with its %1")
                           .arg(RowsKey);
-    //: Joins the remedies for a character: "GERMANY has it, or give it a user-defined ...".
-    return text + QStringLiteral(": ") + remedies.join(Text::tr(", or "));
+    //: A character that cannot be shown and the remedies: %1 is "\"ü\" (U+00FC) at position 3
+    //: is not in USA/Europe", %2 the remedies, such as "GERMANY has it".
+    return Text::tr("%1: %2").arg(text,
+                                  //: Joins the remedies for a character: "GERMANY has it, or
+                                  //: give it a user-defined ...".
+                                  remedies.join(Text::tr(", or ")));
 }
 
 } // namespace

@@ -341,14 +341,13 @@ QString shopProblemText(const ShopProblem& problem, int characterType,
         text = Text::tr("%1 is not in %2").arg(where, type);
 
     if (!types.isEmpty()) {
-        text += QStringLiteral(": ") +
-                (types.size() > 1
-                     //: After "ü at Welcome Msg 1, position 3 is not in USA/Europe:". %1 lists
-                     //: character types, such as "GERMANY, SWEDEN".
-                     ? Text::tr("%1 have it").arg(types.join(QStringLiteral(", ")))
-                     //: After "ü at Welcome Msg 1, position 3 is not in USA/Europe:". %1 is a
-                     //: character type, such as GERMANY.
-                     : Text::tr("%1 has it").arg(types.front()));
+        text += types.size() > 1
+                    //: After "ü at Welcome Msg 1, position 3 is not in USA/Europe". %1 lists
+                    //: character types, such as "GERMANY, SWEDEN".
+                    ? Text::tr(": %1 have it").arg(types.join(QStringLiteral(", ")))
+                    //: After "ü at Welcome Msg 1, position 3 is not in USA/Europe". %1 is a
+                    //: character type, such as GERMANY.
+                    : Text::tr(": %1 has it").arg(types.front());
         if (userDefined)
             //: After "ü at Welcome Msg 1, position 3 is not in USA/Europe: GERMANY has it".
             text += Text::tr(", or use a user-defined character");

@@ -19,10 +19,10 @@ const QColor LitDotColour(0x52, 0xF5, 0xD0);
 const QColor UnlitDotColour(0x17, 0x2C, 0x28);
 
 constexpr int Columns = 12;
-constexpr int DotPitch = 7;
-constexpr int DotSize = 6;
-constexpr int CellWidth = 78;
-constexpr int CellHeight = 96;
+constexpr int DotPitch = 10;
+constexpr int DotSize = 9;
+constexpr int CellWidth = 100;
+constexpr int CellHeight = 120;
 constexpr int Margin = 12;
 constexpr int TitleHeight = 30;
 

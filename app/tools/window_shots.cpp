@@ -88,7 +88,9 @@ void prepareShopLetters(vez::Form1& window, QTabWidget* tabs) {
     window.findChild<QPushButton*>(QStringLiteral("CLR_MSG1"))->click();
     const QString text = QStringLiteral("Grüße aus Köln 3,50€");
     for (int i = 0; i < 20 && i < text.size(); ++i)
-        window.findChild<QLineEdit*>(QStringLiteral("L1A_%1").arg(i + 1))->setText(text.mid(i, 1));
+        QTest::sendKeyEvent(QTest::Click,
+                            window.findChild<QLineEdit*>(QStringLiteral("L1A_%1").arg(i + 1)),
+                            Qt::Key_unknown, text.mid(i, 1), Qt::NoModifier);
     tabs->setCurrentIndex(1);
 }
 

@@ -34,7 +34,9 @@ void typeIntoCharacters(const FormFixture& form, int message, const QString& tex
     }
 }
 
+// The lines follow a change once the window has handled it.
 ShopSuggestions* suggestions(const FormFixture& form) {
+    QCoreApplication::processEvents();
     return form.find<ShopSuggestions>("ShopSuggestions");
 }
 
@@ -67,6 +69,7 @@ void pressSpaceOnFocus() {
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused);
     QTest::keyClick(focused, Qt::Key_Space);
+    QCoreApplication::processEvents();
 }
 
 } // namespace

@@ -557,7 +557,8 @@ void Form1::updatePreview() {
                          dotsOnScreen, UDC_TEXT->text());
     m_unstoredSlotNote->setText(note);
     m_unstoredSlotNote->setVisible(!note.isEmpty());
-    m_shopLetters->update();
+    if (m_shopLetters)
+        m_shopLetters->update();
 }
 
 // ---- the display --------------------------------------------------------------

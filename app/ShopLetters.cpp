@@ -33,8 +33,10 @@ ShopLetters::ShopLetters(Controls controls, SettingsImage& image, Hooks hooks)
     , m_hooks(std::move(hooks))
     , m_waiting{new WaitingCharacters(controls.message1),
                 new WaitingCharacters(controls.message2)} {
+    // The timer, which goes with this object, is the context of every
+    // connection: none outlives it.
     for (WaitingCharacters* waiting : m_waiting)
-        QObject::connect(waiting, &WaitingCharacters::changed, waiting,
+        QObject::connect(waiting, &WaitingCharacters::changed, &m_pendingUpdate,
                          [this] { m_hooks.changed(); });
     m_pendingUpdate.setSingleShot(true);
     m_pendingUpdate.setInterval(0);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace vez {
 
@@ -17,10 +18,7 @@ GlyphPicker::GlyphPicker(QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    // Reached with its mnemonic, not with Tab: the tab's order of the dots
-    // and the slot row stays as it is.
-    //: Beside the dot grid; the & marks the letter that, with Alt, reaches the box.
-    auto* caption = new QLabel(tr("&Character:"), this);
+    auto* caption = new QLabel(tr("Character:"), this);
     caption->setObjectName(QStringLiteral("GlyphPickerCaption"));
     m_characterBox = new QComboBox(this);
     m_characterBox->setObjectName(QStringLiteral("GlyphPickerCharacter"));
@@ -37,7 +35,11 @@ GlyphPicker::GlyphPicker(QWidget* parent)
            "dots."));
     caption->setBuddy(m_characterBox);
 
+    // Alt+C reaches the box, Tab does not: the tab's order of the slot row
+    // and the dots stays as it is.
     m_characterBox->setFocusPolicy(Qt::ClickFocus);
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_C), this), &QShortcut::activated,
+            m_characterBox, [this] { m_characterBox->setFocus(Qt::ShortcutFocusReason); });
     m_fillButton = new QPushButton(tr("Fill the dots"), this);
     m_fillButton->setFocusPolicy(Qt::ClickFocus); // Enter in the box fills as well
     m_fillButton->setObjectName(QStringLiteral("GlyphPickerFill"));

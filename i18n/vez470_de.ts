@@ -1975,9 +1975,8 @@ verwenden Sie vez470.
 <context>
     <name>vez::GlyphPicker</name>
     <message>
-        <source>&amp;Character:</source>
-        <extracomment>Beside the dot grid; the &amp; marks the letter that, with Alt, reaches the box.</extracomment>
-        <translation>&amp;Zeichen:</translation>
+        <source>Character:</source>
+        <translation>Zeichen:</translation>
     </message>
     <message>
         <source>Character to fill the dots from</source>

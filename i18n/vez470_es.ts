@@ -1974,9 +1974,8 @@ vez470.
 <context>
     <name>vez::GlyphPicker</name>
     <message>
-        <source>&amp;Character:</source>
-        <extracomment>Beside the dot grid; the &amp; marks the letter that, with Alt, reaches the box.</extracomment>
-        <translation>&amp;Carácter:</translation>
+        <source>Character:</source>
+        <translation>Carácter:</translation>
     </message>
     <message>
         <source>Character to fill the dots from</source>

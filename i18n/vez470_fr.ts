@@ -1973,9 +1973,8 @@ fenêtre, utilisez vez470.
 <context>
     <name>vez::GlyphPicker</name>
     <message>
-        <source>&amp;Character:</source>
-        <extracomment>Beside the dot grid; the &amp; marks the letter that, with Alt, reaches the box.</extracomment>
-        <translation>&amp;Caractère :</translation>
+        <source>Character:</source>
+        <translation>Caractère :</translation>
     </message>
     <message>
         <source>Character to fill the dots from</source>

@@ -215,7 +215,7 @@ ShopAnalysis analyseShopText(const QList<ShopCells>& messages, int characterType
             bytes.append(codes[m][i].value_or(messages[m][i].byte.value_or(0)));
     }
 
-    // The types with national characters, and the one in use when it has none.
+    // The codes under each type that has national characters.
     QList<Codes> codesByType;
     for (int type = 0; type < NationalSetCount; ++type)
         codesByType.append(type == characterType ? codes : codesUnder(messages, type, map));

@@ -349,5 +349,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShopText)
+QTEST_GUILESS_MAIN(TestShopText)
 #include "test_shop_text.moc"

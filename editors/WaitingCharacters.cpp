@@ -42,25 +42,18 @@ WaitingCharacters::WaitingCharacters(MessageGrid* grid)
 }
 
 bool WaitingCharacters::eventFilter(QObject* watched, QEvent* event) {
-    int cell = 0;
-    for (int each = 1; each <= m_grid->cellCount() && !cell; ++each) {
-        if (m_grid->asciiBox(each) == watched)
-            cell = each;
-    }
-    if (cell == 0)
+    // Only typing matters; other events also come while the grid goes away.
+    QString typed;
+    if (event->type() == QEvent::KeyPress)
+        typed = static_cast<QKeyEvent*>(event)->text();
+    else if (event->type() == QEvent::InputMethod)
+        typed = static_cast<QInputMethodEvent*>(event)->commitString();
+    const char32_t character = outsideTheSet(typed);
+    if (!character)
         return false;
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (const char32_t character = outsideTheSet(static_cast<QKeyEvent*>(event)->text()))
+    for (int cell = 1; cell <= m_grid->cellCount(); ++cell) {
+        if (m_grid->asciiBox(cell) == watched)
             keep(cell, character);
-        break;
-    case QEvent::InputMethod:
-        if (const char32_t character =
-                outsideTheSet(static_cast<QInputMethodEvent*>(event)->commitString()))
-            keep(cell, character);
-        break;
-    default:
-        break;
     }
     return false; // the box refuses the character itself, as it always has
 }

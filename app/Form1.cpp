@@ -4,12 +4,15 @@
 #include "CharacterEditor.h"
 #include "DisplayPreview.h"
 #include "FindDisplayDialog.h"
+#include "GlyphPicker.h"
 #include "HexText.h"
 #include "Link.h"
 #include "MessageGrid.h"
 #include "PortBox.h"
 #include "SerialPort.h"
 #include "SettingsFile.h"
+#include "ShopLetters.h"
+#include "ShopSuggestions.h"
 #include "TableText.h"
 #include "TransactionGuard.h"
 #include "UserDialogs.h"
@@ -139,6 +142,13 @@ void Form1::buildWindow() {
 
     UDC_label = m_characterEditor->slotCaption();
     UDC_TEXT = m_characterEditor->codeBox();
+    m_shopLetters = std::make_unique<ShopLetters>(
+        ShopLetters::Controls{Char, Frame1, Frame2, m_characterEditor, m_shopSuggestions},
+        SettingsImage,
+        ShopLetters::Hooks{[this] { return m_slot.number(); }, [this] { map_reset(); },
+                           [this] {
+                               refreshPreview();
+                           }});
 
     SetAllDefault->setFocus();
 }
@@ -243,6 +253,9 @@ QWidget* Form1::buildWelcomeMessageTab() {
     Frame2 = new MessageGrid(2, layout::Message2Length, tr("Welcome Msg 2 "), page);
     column->addWidget(Frame1);
     column->addWidget(Frame2);
+    m_shopSuggestions = new ShopSuggestions(page);
+    m_shopSuggestions->setFocusAfter(Frame2->clearButton());
+    column->addWidget(m_shopSuggestions);
     m_unstoredSlotNote = makeLabel(QStringLiteral("UnstoredSlotNote"), QString(), page);
     QSizePolicy notePolicy = m_unstoredSlotNote->sizePolicy();
     notePolicy.setRetainSizeWhenHidden(true); // the tab does not jump when it comes and goes
@@ -300,6 +313,18 @@ void Form1::connectHandlers() {
     connect(Frame2, &MessageGrid::cellTextChanged, this, &Form1::refreshPreview);
     connect(Char, &QComboBox::currentIndexChanged, this, &Form1::refreshPreview);
     connect(UDC_TEXT, &QLineEdit::textChanged, this, &Form1::refreshPreview);
+
+    connect(m_shopSuggestions, &ShopSuggestions::actionChosen, this, [this](int line, int action) {
+        const CoalescedCall::Hold oneRefresh(m_previewRefresh);
+        m_shopLetters->act(line, action);
+        refreshPreview();
+    });
+    connect(m_characterEditor->glyphPicker(), &GlyphPicker::fillRequested, this,
+            [this](const GlyphColumns& dots) {
+                const CoalescedCall::Hold oneRefresh(m_previewRefresh);
+                m_shopLetters->fillDots(dots);
+                refreshPreview();
+            });
 }
 
 // ---- start-up, shut-down, factory defaults ----------------------------------
@@ -538,6 +563,8 @@ void Form1::updatePreview() {
                                                            dotsOnScreen, UDC_TEXT->text(),
                                                            m_characterEditor->spokenSlotKeys()));
     m_unstoredSlotNote->setVisible(!note.isEmpty());
+    if (m_shopLetters)
+        m_shopLetters->update();
 }
 
 // ---- the display --------------------------------------------------------------

@@ -36,6 +36,8 @@ class CharacterEditor;
 class MessageGrid;
 class Port;
 class PortBox;
+class ShopLetters;
+class ShopSuggestions;
 class UserDialogs;
 
 class Form1 final : public QWidget {
@@ -170,6 +172,9 @@ private:
     QLabel* UDC_label = nullptr;
     QLineEdit* UDC_TEXT = nullptr;
     QLabel* m_unstoredSlotNote = nullptr;
+    // Below the messages: what would show the characters the display will not.
+    ShopSuggestions* m_shopSuggestions = nullptr;
+    std::unique_ptr<ShopLetters> m_shopLetters;
 };
 
 } // namespace vez

@@ -53,6 +53,7 @@ const QList<CommandInfo>& commands() {
         {Command::Find, "find", false, {"port", "all", "yes", "json", "trace"}},
         {Command::Info, "info", false, {"port", "json", "trace"}},
         {Command::Report, "report", false, {"output"}},
+        {Command::Glyphs, "glyphs", false, {"json"}},
     };
     return list;
 }
@@ -169,7 +170,7 @@ QString commandsHelp() {
                       .arg(tableText(values::LineSettings[0]), tableText(values::LineSettings[1]),
                            optionText("all"), optionText("yes")),
                   Column);
-    text += helpEntry(QStringLiteral("info --port P"),
+    text += helpEntry(QStringLiteral("info %1").arg(portOption()),
                       //: %1 is the option --json.
                       Text::tr("Tell for each port what find tells, what the display\n"
                                "holds, as a settings description, and the port's\n"
@@ -185,6 +186,13 @@ QString commandsHelp() {
                                "ModemManager and brltty, and the last trace; into\n"
                                "%2, or the file that %1 names.")
                           .arg(optionText("output"), DefaultReportFile),
+                      Column);
+    text += helpEntry(QStringLiteral("glyphs"),
+                      //: %1 is the option --json.
+                      Text::tr("List the glyph library: the patterns that a\n"
+                               "user-defined character can take for a letter or sign\n"
+                               "(%1: as JSON).")
+                          .arg(optionText("json")),
                       Column);
     //: %1 is the option --port.
     text += u'\n' +
@@ -244,6 +252,13 @@ QString descriptionHelp() {
                            "%1; or %2, %3 as hex bytes")
                       .arg(QStringLiteral("\\u00XX"), QStringLiteral("welcome-message-1-hex"),
                            QStringLiteral("welcome-message-2-hex")));
+    text += indentedLines(
+        //: Continues the help of the two message fields. %1 is the JSON of a message in any
+        //: characters, such as {"text": "Grüße aus Köln"}.
+        Text::tr("or %1: any characters, each shown\n"
+                 "with a code of the character type or of a user-defined character")
+            .arg(QStringLiteral("{\"text\": \"Grüße aus Köln\"}")),
+        Indent);
     //: Inside the JSON of a user-defined character: %1 and %2 are the signs of a dot that is
     //: lit and one that is not.
     const QString rows = Text::tr("seven rows of five %1 or %2")
@@ -259,6 +274,14 @@ QString descriptionHelp() {
                   Text::tr("%1, code\n%2 to %3; or %4 for none")
                       .arg(QStringLiteral("{\"code\": \"41\", \"rows\": [%1]}").arg(rows),
                            QStringLiteral("20"), QStringLiteral("7E"), QStringLiteral("null")));
+    text += indentedLines(
+        //: Continues the help of the user-defined characters: %1 is the JSON of one given by its
+        //: glyph, %2 the code auto, %3 the command that lists the glyphs.
+        Text::tr("or %1 (%2: a code neither message\n"
+                 "uses), the pattern from \"%3\"")
+            .arg(QStringLiteral("{\"glyph\": \"€\", \"code\": \"7E\"}"), QStringLiteral("\"auto\""),
+                 ProgramName + QStringLiteral(" glyphs")),
+        Indent);
     text += field(QStringLiteral("reserved"),
                   //: %1 is the JSON of the reserved field, {"FILE OFFSET": "XX"}.
                   Text::tr("%1, for reserved bytes that are not zero")

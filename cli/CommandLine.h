@@ -44,7 +44,7 @@ inline constexpr int BadFile =
 inline constexpr int AfterSignal = 128;
 } // namespace exitcode
 
-enum class Command { Ports, Show, Download, ReadBack, Verify, Make, Apply, Find, Info, Report };
+enum class Command { Ports, Show, Download, ReadBack, Verify, Make, Apply, Find, Info, Report, Glyphs };
 
 struct Request {
     Command command = Command::Ports;

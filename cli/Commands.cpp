@@ -4,6 +4,7 @@
 #include "DetectedPorts.h"
 #include "DisplayInfo.h"
 #include "FindCommand.h"
+#include "GlyphsCommand.h"
 #include "PortBoard.h"
 #include "PortName.h"
 #include "PortRun.h"
@@ -182,6 +183,9 @@ int runCommand(const Request& given) {
         return writeSupportReport(request);
     case Command::Info:
         return runInfo(request);
+    case Command::Glyphs:
+        printOut(glyphLibraryText(request.json));
+        return exitcode::Success;
     }
     return exitcode::UsageError;
 }

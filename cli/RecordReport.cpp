@@ -4,6 +4,7 @@
 #include "HexText.h"
 #include "MessageCharset.h"
 #include "SettingsFile.h"
+#include "ShownMessage.h"
 #include "TableText.h"
 #include "ValueTables.h"
 
@@ -225,6 +226,8 @@ QString describeRecord(const Record& record) {
         for (int first = 0; first < message.length; first += layout::Message1Length)
             lines.append(QString(labelWidth, u' ') +
                          hexRow(record, message.first + first, layout::Message1Length));
+        lines.append(QString(labelWidth, u' ') +
+                     shownMessageLine(record, message.first == layout::Message1First ? 1 : 2));
     }
     lines.append(QString());
 

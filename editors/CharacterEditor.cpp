@@ -1,5 +1,7 @@
 #include "CharacterEditor.h"
 
+#include "GlyphPicker.h"
+
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -71,6 +73,8 @@ CharacterEditor::CharacterEditor(QWidget* parent)
     grid->setColumnMinimumWidth(gapColumn, 10);
     grid->addWidget(range, bottomRow - 1, gapColumn + 1);
     grid->addWidget(limit, bottomRow, gapColumn + 1);
+    m_glyphPicker = new GlyphPicker(this);
+    grid->addWidget(m_glyphPicker, 0, gapColumn + 1, 3, 1, Qt::AlignLeft | Qt::AlignTop);
     grid->setColumnStretch(gapColumn + 2, 1);
 
     auto* gridRow = new QHBoxLayout;

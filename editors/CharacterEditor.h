@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace vez {
 
+class GlyphPicker;
+
 class CharacterEditor final : public QWidget {
     Q_OBJECT
 
@@ -38,6 +40,8 @@ public:
     QPushButton* previousButton() const { return m_previousButton; }
     QPushButton* nextButton() const { return m_nextButton; }
     QPushButton* clearButton() const { return m_clearButton; }
+    // Fills the grid from a character, beside drawing it dot by dot.
+    GlyphPicker* glyphPicker() const { return m_glyphPicker; }
 
 signals:
     void dotClicked(int column, int row);
@@ -49,6 +53,7 @@ private:
     QPushButton* m_previousButton = nullptr;
     QPushButton* m_nextButton = nullptr;
     QPushButton* m_clearButton = nullptr;
+    GlyphPicker* m_glyphPicker = nullptr;
 };
 
 } // namespace vez

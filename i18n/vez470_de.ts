@@ -504,6 +504,29 @@ Einstellungen nur in die Displays, die andere enthalten.</translation>
         <translation>Die Verbindungsparameter %1 sind unverständlich: Geben Sie Baudrate, Parität, Datenbits und Stoppbits durch Kommas getrennt an, etwa %2.</translation>
     </message>
     <message>
+        <source>List the glyph library: the patterns that a
+user-defined character can take for a letter or sign
+(%1: as JSON).</source>
+        <extracomment>%1 is the option --json.</extracomment>
+        <translation>Die Glyphenbibliothek auflisten: die Muster, die ein
+benutzerdefiniertes Zeichen für einen Buchstaben oder
+ein Zeichen annehmen kann (%1: als JSON).</translation>
+    </message>
+    <message>
+        <source>or %1: any characters, each shown
+with a code of the character type or of a user-defined character</source>
+        <extracomment>Continues the help of the two message fields. %1 is the JSON of a message in any characters, such as {&quot;text&quot;: &quot;Grüße aus Köln&quot;}.</extracomment>
+        <translation>oder %1: beliebige Zeichen, jedes mit einem
+Code des Zeichensatzes oder eines benutzerdefinierten Zeichens dargestellt</translation>
+    </message>
+    <message>
+        <source>or %1 (%2: a code neither message
+uses), the pattern from &quot;%3&quot;</source>
+        <extracomment>Continues the help of the user-defined characters: %1 is the JSON of one given by its glyph, %2 the code auto, %3 the command that lists the glyphs.</extracomment>
+        <translation>oder %1 (%2: ein Code, den kein
+Begrüßungstext verwendet), das Muster aus &quot;%3&quot;</translation>
+    </message>
+    <message>
         <source>Ctrl-C (SIGINT, %1) or SIGTERM (%2) stopped the work: every port was
 closed and its lock file removed; what had not begun was not sent</source>
         <extracomment>An exit status; lines of at most 75 characters. %1 and %2 are the statuses 130 and 143.</extracomment>
@@ -1408,6 +1431,11 @@ in die Datei, die %1 nennt.</translation>
         <translation>%1 ist noch nicht übernommen: %2</translation>
     </message>
     <message>
+        <source>%1, which shows %2</source>
+        <extracomment>A user-defined character whose dots draw a known character: %1 is the slot&apos;s caption (&quot;User Defined Character 2&quot;), %2 the character.</extracomment>
+        <translation>%1, das %2 darstellt</translation>
+    </message>
+    <message>
         <source>%1 or %2</source>
         <extracomment>%1 and %2 are the buttons &lt;&lt; and &gt;&gt;, or their names for a screen reader.</extracomment>
         <translation>%1 oder %2</translation>
@@ -2156,6 +2184,271 @@ verwenden Sie vez470.
     <message>
         <source>Find the display…</source>
         <translation>Display suchen…</translation>
+    </message>
+</context>
+<context>
+    <name>GlyphsCommand</name>
+    <message numerus="yes">
+        <source>The glyph library has %n patterns for user-defined characters.</source>
+        <extracomment>The first line of vez470 glyphs; %n is how many patterns there are.</extracomment>
+        <translation>
+            <numerusform>Die Glyphenbibliothek hat %n Muster für benutzerdefinierte Zeichen.</numerusform>
+            <numerusform>Die Glyphenbibliothek hat %n Muster für benutzerdefinierte Zeichen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShopDescription</name>
+    <message>
+        <source>no such part of a user-defined character given by its glyph; give %1 and %2</source>
+        <extracomment>Why a part of a user-defined character is refused. %1 and %2 are the JSON keys glyph and code.</extracomment>
+        <translation>kein Bestandteil eines über seine Glyphe angegebenen benutzerdefinierten Zeichens; geben Sie %1 und %2 an</translation>
+    </message>
+    <message>
+        <source>wants one character, such as &quot;€&quot;</source>
+        <extracomment>Why the glyph of a user-defined character is refused.</extracomment>
+        <translation>erwartet ein einzelnes Zeichen, etwa &quot;€&quot;</translation>
+    </message>
+    <message>
+        <source>the glyph library has no pattern for %1 (&quot;%2&quot; lists it); give its %3 instead</source>
+        <extracomment>%1 is a character, such as &quot;€&quot; (U+20AC); %2 the command that lists the library, %3 the JSON key rows.</extracomment>
+        <translation>die Glyphenbibliothek hat kein Muster für %1 (&quot;%2&quot; listet sie auf); geben Sie stattdessen seine %3 an</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 is not shown: %3 has it at a code that %4 takes</source>
+        <translation>%1 an Position %2 wird nicht dargestellt: %3 hat es auf einem Code, den %4 belegt</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 is not in %3</source>
+        <extracomment>%1 is a character, such as &quot;ü&quot; (U+00FC), %2 its position, %3 the character type, such as USA/Europe.</extracomment>
+        <translation>%1 an Position %2 ist nicht in %3</translation>
+    </message>
+    <message>
+        <source>%1 has it</source>
+        <extracomment>A remedy: %1 is a character type that has the character.</extracomment>
+        <translation>%1 hat es</translation>
+    </message>
+    <message>
+        <source>%1 have it</source>
+        <extracomment>A remedy: %1 lists character types that have the character, such as &quot;GERMANY, SWEDEN&quot;.</extracomment>
+        <translation>%1 haben es</translation>
+    </message>
+    <message>
+        <source>%1 in %2 at position %3</source>
+        <extracomment>A character that another type would not show: %1 the character, %2 the field of its message, %3 its position.</extracomment>
+        <translation>%1 in %2 an Position %3</translation>
+    </message>
+    <message>
+        <source>%1 has it (but not %2)</source>
+        <extracomment>A remedy: %1 is a character type that has the character, %2 lists characters of the messages that it does not have.</extracomment>
+        <translation>%1 hat es (aber nicht %2)</translation>
+    </message>
+    <message>
+        <source>give it a user-defined character: %1</source>
+        <extracomment>A remedy: %1 is a user-defined character in JSON, such as &quot;user-defined-character-1&quot;: {&quot;glyph&quot;: &quot;€&quot;, &quot;code&quot;: &quot;auto&quot;}.</extracomment>
+        <translation>geben Sie ihm ein benutzerdefiniertes Zeichen: %1</translation>
+    </message>
+    <message>
+        <source>a user-defined character would show it, but all nine are taken</source>
+        <extracomment>A remedy that cannot be had.</extracomment>
+        <translation>ein benutzerdefiniertes Zeichen würde es darstellen, aber alle neun sind belegt</translation>
+    </message>
+    <message>
+        <source>: no character type has it and the glyph library has no pattern for it; give a user-defined character with its %1</source>
+        <extracomment>After &quot;... is not in USA/Europe&quot;: neither a character type nor the glyph library has the character. %1 is the JSON key rows.</extracomment>
+        <translation>: kein Zeichensatz hat es und die Glyphenbibliothek hat kein Muster dafür; geben Sie ein benutzerdefiniertes Zeichen mit seinen %1 an</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A character that cannot be shown and the remedies: %1 is &quot;&quot;ü&quot; (U+00FC) at position 3 is not in USA/Europe&quot;, %2 the remedies, such as &quot;GERMANY has it&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, or </source>
+        <extracomment>Joins the remedies for a character: &quot;GERMANY has it, or give it a user-defined ...&quot;.</extracomment>
+        <translation>, oder </translation>
+    </message>
+    <message>
+        <source>no such part of a message; give %1</source>
+        <extracomment>Why a part of a welcome message is refused; %1 is the JSON key text.</extracomment>
+        <translation>kein Bestandteil eines Begrüßungstexts; geben Sie %1 an</translation>
+    </message>
+    <message>
+        <source>wants text, such as &quot;Grüße aus Köln&quot;</source>
+        <extracomment>Why a welcome message&apos;s text is refused: it must be a JSON string.</extracomment>
+        <translation>erwartet Text, etwa &quot;Grüße aus Köln&quot;</translation>
+    </message>
+    <message>
+        <source>no code is free: the messages use every code that a user-defined character could take</source>
+        <extracomment>Why &quot;code&quot;: &quot;auto&quot; of a user-defined character cannot be had.</extracomment>
+        <translation>kein Code ist frei: Die Begrüßungstexte verwenden jeden Code, den ein benutzerdefiniertes Zeichen nehmen könnte</translation>
+    </message>
+</context>
+<context>
+    <name>ShopText</name>
+    <message>
+        <source>%1 at %2, position %3</source>
+        <extracomment>Where a character is: %1 the character, %2 the message (&quot;Welcome Msg 1&quot;), %3 its position from 1.</extracomment>
+        <translation>%1 in %2, Position %3</translation>
+    </message>
+    <message>
+        <source>%1 is not shown as typed: User Defined Character %2 shows it at code %3</source>
+        <extracomment>%1 is where a character is (&quot;€ at Welcome Msg 1, position 7&quot;), %2 a user-defined character&apos;s number, %3 its code in hex.</extracomment>
+        <translation>%1 wird nicht wie eingegeben dargestellt: Benutzerdefiniertes Zeichen %2 stellt es auf Code %3 dar</translation>
+    </message>
+    <message>
+        <source>%1 is not shown as typed: %2 shows it at code %3</source>
+        <extracomment>%1 is where a character is (&quot;ü at Welcome Msg 1, position 3&quot;), %2 a character type such as GERMANY, %3 the code in hex at which that type shows it.</extracomment>
+        <translation>%1 wird nicht wie eingegeben dargestellt: %2 stellt es auf Code %3 dar</translation>
+    </message>
+    <message>
+        <source>%1 is not shown: %2 has it at a code that User Defined Character %3 takes</source>
+        <extracomment>%1 is where a character is, %2 a character type, %3 the number of the user-defined character that takes the code at which that type has it.</extracomment>
+        <translation>%1 wird nicht dargestellt: %2 hat es auf einem Code, den Benutzerdefiniertes Zeichen %3 belegt</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2</source>
+        <extracomment>%1 is where a character is, %2 the character type in use, such as USA/Europe.</extracomment>
+        <translation>%1 ist nicht in %2</translation>
+    </message>
+    <message>
+        <source>: %1 have it</source>
+        <extracomment>After &quot;ü at Welcome Msg 1, position 3 is not in USA/Europe&quot;. %1 lists character types, such as &quot;GERMANY, SWEDEN&quot;.</extracomment>
+        <translation>: %1 haben es</translation>
+    </message>
+    <message>
+        <source>: %1 has it</source>
+        <extracomment>After &quot;ü at Welcome Msg 1, position 3 is not in USA/Europe&quot;. %1 is a character type, such as GERMANY.</extracomment>
+        <translation>: %1 hat es</translation>
+    </message>
+    <message>
+        <source>, or use a user-defined character</source>
+        <extracomment>After &quot;ü at Welcome Msg 1, position 3 is not in USA/Europe: GERMANY has it&quot;.</extracomment>
+        <translation>, oder verwenden Sie ein benutzerdefiniertes Zeichen</translation>
+    </message>
+    <message>
+        <source>: no character type has it; use a user-defined character</source>
+        <extracomment>After &quot;€ at Welcome Msg 1, position 7 is not in USA/Europe&quot;.</extracomment>
+        <translation>: Kein Zeichensatz hat es; verwenden Sie ein benutzerdefiniertes Zeichen</translation>
+    </message>
+    <message>
+        <source>: no character type has it and there is no pattern for it; draw it on the tab User Defined Character</source>
+        <extracomment>After &quot;€ at Welcome Msg 1, position 7 is not in USA/Europe&quot;: neither a character type nor the glyph library has it. User Defined Character is the window&apos;s tab.</extracomment>
+        <translation>: Kein Zeichensatz hat es und es gibt kein Muster dafür; zeichnen Sie es auf der Registerkarte Benutzerdefinierte Zeichen</translation>
+    </message>
+    <message>
+        <source> (but all nine user-defined characters are taken)</source>
+        <extracomment>After a suggestion to use a user-defined character.</extracomment>
+        <translation> (aber alle neun benutzerdefinierten Zeichen sind belegt)</translation>
+    </message>
+    <message>
+        <source> (but the messages use every code that one could take)</source>
+        <extracomment>After a suggestion to use a user-defined character.</extracomment>
+        <translation> (aber die Begrüßungstexte verwenden jeden Code, den es nehmen könnte)</translation>
+    </message>
+    <message>
+        <source>Use code %1</source>
+        <extracomment>A button that puts the code %1 (hex) into the message.</extracomment>
+        <translation>Code %1 verwenden</translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <extracomment>A button that chooses the character type %1, such as GERMANY.</extracomment>
+        <translation>Zu %1 wechseln</translation>
+    </message>
+    <message>
+        <source>Use a user-defined character</source>
+        <extracomment>A button that stores the character&apos;s pattern as a user-defined character.</extracomment>
+        <translation>Benutzerdefiniertes Zeichen verwenden</translation>
+    </message>
+    <message>
+        <source>Puts the code %1 into the message wherever the character is.</source>
+        <extracomment>What a button does: %1 is a code in hex.</extracomment>
+        <translation>Setzt den Code %1 überall dort in den Begrüßungstext, wo das Zeichen steht.</translation>
+    </message>
+    <message>
+        <source>Chooses the character type %1 and puts its codes into the messages.</source>
+        <extracomment>What a button does: %1 is a character type, such as GERMANY.</extracomment>
+        <translation>Wählt den Zeichensatz %1 und setzt seine Codes in die Begrüßungstexte.</translation>
+    </message>
+    <message>
+        <source>%1 does not show %2.</source>
+        <extracomment>%1 is a character type, %2 lists places (&quot;@ at Welcome Msg 2, position 5&quot;).</extracomment>
+        <translation>%1 stellt %2 nicht dar.</translation>
+    </message>
+    <message>
+        <source>No user-defined character or code is free.</source>
+        <extracomment>Why a button does nothing.</extracomment>
+        <translation>Kein benutzerdefiniertes Zeichen oder kein Code ist frei.</translation>
+    </message>
+    <message>
+        <source>Stores the pattern as User Defined Character %1 on code %2 and puts that code into the message wherever the character is.</source>
+        <extracomment>What a button does: %1 is the number of a user-defined character, %2 a code in hex.</extracomment>
+        <translation>Übernimmt das Muster als Benutzerdefiniertes Zeichen %1 auf Code %2 und setzt diesen Code überall dort in den Begrüßungstext, wo das Zeichen steht.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownMessage</name>
+    <message>
+        <source>user-defined character %1: %2</source>
+        <extracomment>In show: %1 is the number of a user-defined character, %2 what it shows.</extracomment>
+        <translation>benutzerdefiniertes Zeichen %1: %2</translation>
+    </message>
+    <message>
+        <source>On the display: &quot;%1&quot;</source>
+        <extracomment>In show, below a message&apos;s bytes: %1 is the message as the display shows it.</extracomment>
+        <translation>Auf dem Display: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>national characters of %1: %2</source>
+        <extracomment>In show: %1 is a character type, such as GERMANY, %2 its letters in the message.</extracomment>
+        <translation>nationale Zeichen von %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>vez::GlyphPicker</name>
+    <message>
+        <source>Character:</source>
+        <translation>Zeichen:</translation>
+    </message>
+    <message>
+        <source>Character to fill the dots from</source>
+        <translation>Zeichen, aus dem die Punkte gefüllt werden</translation>
+    </message>
+    <message>
+        <source>Type a character or pick one of the glyph library, then press Enter or Fill the dots.</source>
+        <translation>Geben Sie ein Zeichen ein oder wählen Sie eines der Glyphenbibliothek, dann drücken Sie die Eingabetaste oder Punkte füllen.</translation>
+    </message>
+    <message>
+        <source>Fill the dots</source>
+        <translation>Punkte füllen</translation>
+    </message>
+    <message>
+        <source>Sets the dots to the pattern of the character, and a free code when the code box is empty.</source>
+        <translation>Setzt die Punkte auf das Muster des Zeichens und einen freien Code, wenn das Codefeld leer ist.</translation>
+    </message>
+    <message>
+        <source>Type or pick a character first.</source>
+        <translation>Geben Sie zuerst ein Zeichen ein oder wählen Sie eines.</translation>
+    </message>
+    <message>
+        <source>There is no pattern for %1: draw it dot by dot.</source>
+        <translation>Für %1 gibt es kein Muster: Zeichnen Sie es Punkt für Punkt.</translation>
+    </message>
+</context>
+<context>
+    <name>vez::ShopSuggestions</name>
+    <message>
+        <source>Characters the display will not show as typed</source>
+        <translation>Zeichen, die das Display nicht wie eingegeben darstellt</translation>
+    </message>
+</context>
+<context>
+    <name>vez::WaitingCharacters</name>
+    <message>
+        <source>Not in the message character set: it waits for a user-defined character, see below the messages</source>
+        <extracomment>The tooltip of a character box holding a character that the message character set lacks.</extracomment>
+        <translation>Nicht im Zeichensatz der Begrüßungstexte: Es wartet auf ein benutzerdefiniertes Zeichen, siehe unter den Begrüßungstexten</translation>
     </message>
 </context>
 <context>

@@ -500,6 +500,29 @@ configuración solo a los visores que contienen otra.</translation>
         <translation>no se entienden los parámetros de comunicación %1: indique la velocidad en baudios, la paridad, los bits de datos y los bits de parada separados por comas, como %2.</translation>
     </message>
     <message>
+        <source>List the glyph library: the patterns that a
+user-defined character can take for a letter or sign
+(%1: as JSON).</source>
+        <extracomment>%1 is the option --json.</extracomment>
+        <translation>Listar la biblioteca de glifos: los patrones que un
+carácter definido por el usuario puede tomar para una
+letra o un signo (%1: como JSON).</translation>
+    </message>
+    <message>
+        <source>or %1: any characters, each shown
+with a code of the character type or of a user-defined character</source>
+        <extracomment>Continues the help of the two message fields. %1 is the JSON of a message in any characters, such as {&quot;text&quot;: &quot;Grüße aus Köln&quot;}.</extracomment>
+        <translation>o %1: cualquier carácter, cada uno mostrado
+con un código del juego de caracteres o de un carácter definido por el usuario</translation>
+    </message>
+    <message>
+        <source>or %1 (%2: a code neither message
+uses), the pattern from &quot;%3&quot;</source>
+        <extracomment>Continues the help of the user-defined characters: %1 is the JSON of one given by its glyph, %2 the code auto, %3 the command that lists the glyphs.</extracomment>
+        <translation>o %1 (%2: un código que ningún mensaje
+usa), el patrón de &quot;%3&quot;</translation>
+    </message>
+    <message>
         <source>Ctrl-C (SIGINT, %1) or SIGTERM (%2) stopped the work: every port was
 closed and its lock file removed; what had not begun was not sent</source>
         <extracomment>An exit status; lines of at most 75 characters. %1 and %2 are the statuses 130 and 143.</extracomment>
@@ -1408,6 +1431,11 @@ grupos de puertos serie, ModemManager y brltty, y la
         <translation>%1 aún no está guardado: %2</translation>
     </message>
     <message>
+        <source>%1, which shows %2</source>
+        <extracomment>A user-defined character whose dots draw a known character: %1 is the slot&apos;s caption (&quot;User Defined Character 2&quot;), %2 the character.</extracomment>
+        <translation>%1, que muestra %2</translation>
+    </message>
+    <message>
         <source>%1 or %2</source>
         <extracomment>%1 and %2 are the buttons &lt;&lt; and &gt;&gt;, or their names for a screen reader.</extracomment>
         <translation>%1 o %2</translation>
@@ -2156,6 +2184,271 @@ vez470.
     <message>
         <source>Find the display…</source>
         <translation>Buscar el visor…</translation>
+    </message>
+</context>
+<context>
+    <name>GlyphsCommand</name>
+    <message numerus="yes">
+        <source>The glyph library has %n patterns for user-defined characters.</source>
+        <extracomment>The first line of vez470 glyphs; %n is how many patterns there are.</extracomment>
+        <translation>
+            <numerusform>La biblioteca de glifos tiene %n patrón para caracteres definidos por el usuario.</numerusform>
+            <numerusform>La biblioteca de glifos tiene %n patrones para caracteres definidos por el usuario.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShopDescription</name>
+    <message>
+        <source>no such part of a user-defined character given by its glyph; give %1 and %2</source>
+        <extracomment>Why a part of a user-defined character is refused. %1 and %2 are the JSON keys glyph and code.</extracomment>
+        <translation>esa parte no existe en un carácter definido por el usuario dado por su glifo; indique %1 y %2</translation>
+    </message>
+    <message>
+        <source>wants one character, such as &quot;€&quot;</source>
+        <extracomment>Why the glyph of a user-defined character is refused.</extracomment>
+        <translation>requiere un solo carácter, como &quot;€&quot;</translation>
+    </message>
+    <message>
+        <source>the glyph library has no pattern for %1 (&quot;%2&quot; lists it); give its %3 instead</source>
+        <extracomment>%1 is a character, such as &quot;€&quot; (U+20AC); %2 the command that lists the library, %3 the JSON key rows.</extracomment>
+        <translation>la biblioteca de glifos no tiene patrón para %1 (&quot;%2&quot; la lista); indique en su lugar sus %3</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 is not shown: %3 has it at a code that %4 takes</source>
+        <translation>%1 en la posición %2 no se muestra: %3 lo tiene en un código que ocupa %4</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 is not in %3</source>
+        <extracomment>%1 is a character, such as &quot;ü&quot; (U+00FC), %2 its position, %3 the character type, such as USA/Europe.</extracomment>
+        <translation>%1 en la posición %2 no está en %3</translation>
+    </message>
+    <message>
+        <source>%1 has it</source>
+        <extracomment>A remedy: %1 is a character type that has the character.</extracomment>
+        <translation>%1 lo tiene</translation>
+    </message>
+    <message>
+        <source>%1 have it</source>
+        <extracomment>A remedy: %1 lists character types that have the character, such as &quot;GERMANY, SWEDEN&quot;.</extracomment>
+        <translation>%1 lo tienen</translation>
+    </message>
+    <message>
+        <source>%1 in %2 at position %3</source>
+        <extracomment>A character that another type would not show: %1 the character, %2 the field of its message, %3 its position.</extracomment>
+        <translation>%1 en %2 en la posición %3</translation>
+    </message>
+    <message>
+        <source>%1 has it (but not %2)</source>
+        <extracomment>A remedy: %1 is a character type that has the character, %2 lists characters of the messages that it does not have.</extracomment>
+        <translation>%1 lo tiene (pero no %2)</translation>
+    </message>
+    <message>
+        <source>give it a user-defined character: %1</source>
+        <extracomment>A remedy: %1 is a user-defined character in JSON, such as &quot;user-defined-character-1&quot;: {&quot;glyph&quot;: &quot;€&quot;, &quot;code&quot;: &quot;auto&quot;}.</extracomment>
+        <translation>asígnele un carácter definido por el usuario: %1</translation>
+    </message>
+    <message>
+        <source>a user-defined character would show it, but all nine are taken</source>
+        <extracomment>A remedy that cannot be had.</extracomment>
+        <translation>un carácter definido por el usuario lo mostraría, pero los nueve están ocupados</translation>
+    </message>
+    <message>
+        <source>: no character type has it and the glyph library has no pattern for it; give a user-defined character with its %1</source>
+        <extracomment>After &quot;... is not in USA/Europe&quot;: neither a character type nor the glyph library has the character. %1 is the JSON key rows.</extracomment>
+        <translation>: ningún juego de caracteres lo tiene y la biblioteca de glifos no tiene patrón para él; indique un carácter definido por el usuario con sus %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A character that cannot be shown and the remedies: %1 is &quot;&quot;ü&quot; (U+00FC) at position 3 is not in USA/Europe&quot;, %2 the remedies, such as &quot;GERMANY has it&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, or </source>
+        <extracomment>Joins the remedies for a character: &quot;GERMANY has it, or give it a user-defined ...&quot;.</extracomment>
+        <translation>, o </translation>
+    </message>
+    <message>
+        <source>no such part of a message; give %1</source>
+        <extracomment>Why a part of a welcome message is refused; %1 is the JSON key text.</extracomment>
+        <translation>esa parte no existe en un mensaje; indique %1</translation>
+    </message>
+    <message>
+        <source>wants text, such as &quot;Grüße aus Köln&quot;</source>
+        <extracomment>Why a welcome message&apos;s text is refused: it must be a JSON string.</extracomment>
+        <translation>requiere un texto, como &quot;Grüße aus Köln&quot;</translation>
+    </message>
+    <message>
+        <source>no code is free: the messages use every code that a user-defined character could take</source>
+        <extracomment>Why &quot;code&quot;: &quot;auto&quot; of a user-defined character cannot be had.</extracomment>
+        <translation>ningún código está libre: los mensajes usan todos los códigos que podría tomar un carácter definido por el usuario</translation>
+    </message>
+</context>
+<context>
+    <name>ShopText</name>
+    <message>
+        <source>%1 at %2, position %3</source>
+        <extracomment>Where a character is: %1 the character, %2 the message (&quot;Welcome Msg 1&quot;), %3 its position from 1.</extracomment>
+        <translation>%1 en %2, posición %3</translation>
+    </message>
+    <message>
+        <source>%1 is not shown as typed: User Defined Character %2 shows it at code %3</source>
+        <extracomment>%1 is where a character is (&quot;€ at Welcome Msg 1, position 7&quot;), %2 a user-defined character&apos;s number, %3 its code in hex.</extracomment>
+        <translation>%1 no se muestra tal como se escribió: el carácter definido por el usuario %2 lo muestra en el código %3</translation>
+    </message>
+    <message>
+        <source>%1 is not shown as typed: %2 shows it at code %3</source>
+        <extracomment>%1 is where a character is (&quot;ü at Welcome Msg 1, position 3&quot;), %2 a character type such as GERMANY, %3 the code in hex at which that type shows it.</extracomment>
+        <translation>%1 no se muestra tal como se escribió: %2 lo muestra en el código %3</translation>
+    </message>
+    <message>
+        <source>%1 is not shown: %2 has it at a code that User Defined Character %3 takes</source>
+        <extracomment>%1 is where a character is, %2 a character type, %3 the number of the user-defined character that takes the code at which that type has it.</extracomment>
+        <translation>%1 no se muestra: %2 lo tiene en un código que ocupa el carácter definido por el usuario %3</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2</source>
+        <extracomment>%1 is where a character is, %2 the character type in use, such as USA/Europe.</extracomment>
+        <translation>%1 no está en %2</translation>
+    </message>
+    <message>
+        <source>: %1 have it</source>
+        <extracomment>After &quot;ü at Welcome Msg 1, position 3 is not in USA/Europe&quot;. %1 lists character types, such as &quot;GERMANY, SWEDEN&quot;.</extracomment>
+        <translation>: %1 lo tienen</translation>
+    </message>
+    <message>
+        <source>: %1 has it</source>
+        <extracomment>After &quot;ü at Welcome Msg 1, position 3 is not in USA/Europe&quot;. %1 is a character type, such as GERMANY.</extracomment>
+        <translation>: %1 lo tiene</translation>
+    </message>
+    <message>
+        <source>, or use a user-defined character</source>
+        <extracomment>After &quot;ü at Welcome Msg 1, position 3 is not in USA/Europe: GERMANY has it&quot;.</extracomment>
+        <translation>, o use un carácter definido por el usuario</translation>
+    </message>
+    <message>
+        <source>: no character type has it; use a user-defined character</source>
+        <extracomment>After &quot;€ at Welcome Msg 1, position 7 is not in USA/Europe&quot;.</extracomment>
+        <translation>: ningún juego de caracteres lo tiene; use un carácter definido por el usuario</translation>
+    </message>
+    <message>
+        <source>: no character type has it and there is no pattern for it; draw it on the tab User Defined Character</source>
+        <extracomment>After &quot;€ at Welcome Msg 1, position 7 is not in USA/Europe&quot;: neither a character type nor the glyph library has it. User Defined Character is the window&apos;s tab.</extracomment>
+        <translation>: ningún juego de caracteres lo tiene y no hay patrón para él; dibújelo en la pestaña Carácter definido por el usuario</translation>
+    </message>
+    <message>
+        <source> (but all nine user-defined characters are taken)</source>
+        <extracomment>After a suggestion to use a user-defined character.</extracomment>
+        <translation> (pero los nueve caracteres definidos por el usuario están ocupados)</translation>
+    </message>
+    <message>
+        <source> (but the messages use every code that one could take)</source>
+        <extracomment>After a suggestion to use a user-defined character.</extracomment>
+        <translation> (pero los mensajes usan todos los códigos que podría tomar)</translation>
+    </message>
+    <message>
+        <source>Use code %1</source>
+        <extracomment>A button that puts the code %1 (hex) into the message.</extracomment>
+        <translation>Usar el código %1</translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <extracomment>A button that chooses the character type %1, such as GERMANY.</extracomment>
+        <translation>Cambiar a %1</translation>
+    </message>
+    <message>
+        <source>Use a user-defined character</source>
+        <extracomment>A button that stores the character&apos;s pattern as a user-defined character.</extracomment>
+        <translation>Usar un carácter definido por el usuario</translation>
+    </message>
+    <message>
+        <source>Puts the code %1 into the message wherever the character is.</source>
+        <extracomment>What a button does: %1 is a code in hex.</extracomment>
+        <translation>Pone el código %1 en el mensaje allí donde esté el carácter.</translation>
+    </message>
+    <message>
+        <source>Chooses the character type %1 and puts its codes into the messages.</source>
+        <extracomment>What a button does: %1 is a character type, such as GERMANY.</extracomment>
+        <translation>Elige el juego de caracteres %1 y pone sus códigos en los mensajes.</translation>
+    </message>
+    <message>
+        <source>%1 does not show %2.</source>
+        <extracomment>%1 is a character type, %2 lists places (&quot;@ at Welcome Msg 2, position 5&quot;).</extracomment>
+        <translation>%1 no muestra %2.</translation>
+    </message>
+    <message>
+        <source>No user-defined character or code is free.</source>
+        <extracomment>Why a button does nothing.</extracomment>
+        <translation>No hay ningún carácter definido por el usuario o ningún código libre.</translation>
+    </message>
+    <message>
+        <source>Stores the pattern as User Defined Character %1 on code %2 and puts that code into the message wherever the character is.</source>
+        <extracomment>What a button does: %1 is the number of a user-defined character, %2 a code in hex.</extracomment>
+        <translation>Guarda el patrón como carácter definido por el usuario %1 en el código %2 y pone ese código en el mensaje allí donde esté el carácter.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownMessage</name>
+    <message>
+        <source>user-defined character %1: %2</source>
+        <extracomment>In show: %1 is the number of a user-defined character, %2 what it shows.</extracomment>
+        <translation>carácter definido por el usuario %1: %2</translation>
+    </message>
+    <message>
+        <source>On the display: &quot;%1&quot;</source>
+        <extracomment>In show, below a message&apos;s bytes: %1 is the message as the display shows it.</extracomment>
+        <translation>En el visor: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>national characters of %1: %2</source>
+        <extracomment>In show: %1 is a character type, such as GERMANY, %2 its letters in the message.</extracomment>
+        <translation>caracteres nacionales de %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>vez::GlyphPicker</name>
+    <message>
+        <source>Character:</source>
+        <translation>Carácter:</translation>
+    </message>
+    <message>
+        <source>Character to fill the dots from</source>
+        <translation>Carácter del que rellenar los puntos</translation>
+    </message>
+    <message>
+        <source>Type a character or pick one of the glyph library, then press Enter or Fill the dots.</source>
+        <translation>Escriba un carácter o elija uno de la biblioteca de glifos y pulse Intro o Rellenar los puntos.</translation>
+    </message>
+    <message>
+        <source>Fill the dots</source>
+        <translation>Rellenar los puntos</translation>
+    </message>
+    <message>
+        <source>Sets the dots to the pattern of the character, and a free code when the code box is empty.</source>
+        <translation>Pone los puntos según el patrón del carácter, y un código libre si el campo del código está vacío.</translation>
+    </message>
+    <message>
+        <source>Type or pick a character first.</source>
+        <translation>Escriba o elija primero un carácter.</translation>
+    </message>
+    <message>
+        <source>There is no pattern for %1: draw it dot by dot.</source>
+        <translation>No hay patrón para %1: dibújelo punto a punto.</translation>
+    </message>
+</context>
+<context>
+    <name>vez::ShopSuggestions</name>
+    <message>
+        <source>Characters the display will not show as typed</source>
+        <translation>Caracteres que el visor no mostrará tal como se escribieron</translation>
+    </message>
+</context>
+<context>
+    <name>vez::WaitingCharacters</name>
+    <message>
+        <source>Not in the message character set: it waits for a user-defined character, see below the messages</source>
+        <extracomment>The tooltip of a character box holding a character that the message character set lacks.</extracomment>
+        <translation>No está en el juego de caracteres de los mensajes: espera un carácter definido por el usuario, vea debajo de los mensajes</translation>
     </message>
 </context>
 <context>

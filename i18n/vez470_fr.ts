@@ -499,6 +499,29 @@ n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</trans
         <translation>les paramètres de liaison %1 ne sont pas compris : donnez le débit en bauds, la parité, les bits de données et les bits d'arrêt séparés par des virgules, par exemple %2.</translation>
     </message>
     <message>
+        <source>List the glyph library: the patterns that a
+user-defined character can take for a letter or sign
+(%1: as JSON).</source>
+        <extracomment>%1 is the option --json.</extracomment>
+        <translation>Lister la bibliothèque de glyphes : les motifs qu&apos;un
+caractère personnalisé peut prendre pour une lettre ou
+un signe (%1 : en JSON).</translation>
+    </message>
+    <message>
+        <source>or %1: any characters, each shown
+with a code of the character type or of a user-defined character</source>
+        <extracomment>Continues the help of the two message fields. %1 is the JSON of a message in any characters, such as {&quot;text&quot;: &quot;Grüße aus Köln&quot;}.</extracomment>
+        <translation>ou %1 : n&apos;importe quels caractères, chacun affiché
+avec un code du jeu de caractères ou d&apos;un caractère personnalisé</translation>
+    </message>
+    <message>
+        <source>or %1 (%2: a code neither message
+uses), the pattern from &quot;%3&quot;</source>
+        <extracomment>Continues the help of the user-defined characters: %1 is the JSON of one given by its glyph, %2 the code auto, %3 the command that lists the glyphs.</extracomment>
+        <translation>ou %1 (%2 : un code qu&apos;aucun message
+n&apos;utilise), le motif de &quot;%3&quot;</translation>
+    </message>
+    <message>
         <source>Ctrl-C (SIGINT, %1) or SIGTERM (%2) stopped the work: every port was
 closed and its lock file removed; what had not begun was not sent</source>
         <extracomment>An exit status; lines of at most 75 characters. %1 and %2 are the statuses 130 and 143.</extracomment>
@@ -1407,6 +1430,11 @@ ModemManager et brltty, et la dernière trace ; dans
         <translation>%1 n'est pas encore mémorisé : %2</translation>
     </message>
     <message>
+        <source>%1, which shows %2</source>
+        <extracomment>A user-defined character whose dots draw a known character: %1 is the slot&apos;s caption (&quot;User Defined Character 2&quot;), %2 the character.</extracomment>
+        <translation>%1, qui affiche %2</translation>
+    </message>
+    <message>
         <source>%1 or %2</source>
         <extracomment>%1 and %2 are the buttons &lt;&lt; and &gt;&gt;, or their names for a screen reader.</extracomment>
         <translation>%1 ou %2</translation>
@@ -2155,6 +2183,271 @@ fenêtre, utilisez vez470.
     <message>
         <source>Find the display…</source>
         <translation>Trouver l'afficheur…</translation>
+    </message>
+</context>
+<context>
+    <name>GlyphsCommand</name>
+    <message numerus="yes">
+        <source>The glyph library has %n patterns for user-defined characters.</source>
+        <extracomment>The first line of vez470 glyphs; %n is how many patterns there are.</extracomment>
+        <translation>
+            <numerusform>La bibliothèque de glyphes a %n motif pour caractères personnalisés.</numerusform>
+            <numerusform>La bibliothèque de glyphes a %n motifs pour caractères personnalisés.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShopDescription</name>
+    <message>
+        <source>no such part of a user-defined character given by its glyph; give %1 and %2</source>
+        <extracomment>Why a part of a user-defined character is refused. %1 and %2 are the JSON keys glyph and code.</extracomment>
+        <translation>cette partie n&apos;existe pas dans un caractère personnalisé donné par son glyphe ; donnez %1 et %2</translation>
+    </message>
+    <message>
+        <source>wants one character, such as &quot;€&quot;</source>
+        <extracomment>Why the glyph of a user-defined character is refused.</extracomment>
+        <translation>attend un seul caractère, par exemple &quot;€&quot;</translation>
+    </message>
+    <message>
+        <source>the glyph library has no pattern for %1 (&quot;%2&quot; lists it); give its %3 instead</source>
+        <extracomment>%1 is a character, such as &quot;€&quot; (U+20AC); %2 the command that lists the library, %3 the JSON key rows.</extracomment>
+        <translation>la bibliothèque de glyphes n&apos;a pas de motif pour %1 (&quot;%2&quot; la liste) ; donnez plutôt ses %3</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 is not shown: %3 has it at a code that %4 takes</source>
+        <translation>%1 à la position %2 n&apos;est pas affiché : %3 l&apos;a sur un code que prend %4</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 is not in %3</source>
+        <extracomment>%1 is a character, such as &quot;ü&quot; (U+00FC), %2 its position, %3 the character type, such as USA/Europe.</extracomment>
+        <translation>%1 à la position %2 n&apos;est pas dans %3</translation>
+    </message>
+    <message>
+        <source>%1 has it</source>
+        <extracomment>A remedy: %1 is a character type that has the character.</extracomment>
+        <translation>%1 l&apos;a</translation>
+    </message>
+    <message>
+        <source>%1 have it</source>
+        <extracomment>A remedy: %1 lists character types that have the character, such as &quot;GERMANY, SWEDEN&quot;.</extracomment>
+        <translation>%1 l&apos;ont</translation>
+    </message>
+    <message>
+        <source>%1 in %2 at position %3</source>
+        <extracomment>A character that another type would not show: %1 the character, %2 the field of its message, %3 its position.</extracomment>
+        <translation>%1 dans %2 à la position %3</translation>
+    </message>
+    <message>
+        <source>%1 has it (but not %2)</source>
+        <extracomment>A remedy: %1 is a character type that has the character, %2 lists characters of the messages that it does not have.</extracomment>
+        <translation>%1 l&apos;a (mais pas %2)</translation>
+    </message>
+    <message>
+        <source>give it a user-defined character: %1</source>
+        <extracomment>A remedy: %1 is a user-defined character in JSON, such as &quot;user-defined-character-1&quot;: {&quot;glyph&quot;: &quot;€&quot;, &quot;code&quot;: &quot;auto&quot;}.</extracomment>
+        <translation>donnez-lui un caractère personnalisé : %1</translation>
+    </message>
+    <message>
+        <source>a user-defined character would show it, but all nine are taken</source>
+        <extracomment>A remedy that cannot be had.</extracomment>
+        <translation>un caractère personnalisé l&apos;afficherait, mais les neuf sont pris</translation>
+    </message>
+    <message>
+        <source>: no character type has it and the glyph library has no pattern for it; give a user-defined character with its %1</source>
+        <extracomment>After &quot;... is not in USA/Europe&quot;: neither a character type nor the glyph library has the character. %1 is the JSON key rows.</extracomment>
+        <translation> : aucun jeu de caractères ne l&apos;a et la bibliothèque de glyphes n&apos;a pas de motif pour lui ; donnez un caractère personnalisé avec ses %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A character that cannot be shown and the remedies: %1 is &quot;&quot;ü&quot; (U+00FC) at position 3 is not in USA/Europe&quot;, %2 the remedies, such as &quot;GERMANY has it&quot;.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>, or </source>
+        <extracomment>Joins the remedies for a character: &quot;GERMANY has it, or give it a user-defined ...&quot;.</extracomment>
+        <translation>, ou </translation>
+    </message>
+    <message>
+        <source>no such part of a message; give %1</source>
+        <extracomment>Why a part of a welcome message is refused; %1 is the JSON key text.</extracomment>
+        <translation>cette partie n&apos;existe pas dans un message ; donnez %1</translation>
+    </message>
+    <message>
+        <source>wants text, such as &quot;Grüße aus Köln&quot;</source>
+        <extracomment>Why a welcome message&apos;s text is refused: it must be a JSON string.</extracomment>
+        <translation>attend du texte, par exemple &quot;Grüße aus Köln&quot;</translation>
+    </message>
+    <message>
+        <source>no code is free: the messages use every code that a user-defined character could take</source>
+        <extracomment>Why &quot;code&quot;: &quot;auto&quot; of a user-defined character cannot be had.</extracomment>
+        <translation>aucun code n&apos;est libre : les messages utilisent tous les codes qu&apos;un caractère personnalisé pourrait prendre</translation>
+    </message>
+</context>
+<context>
+    <name>ShopText</name>
+    <message>
+        <source>%1 at %2, position %3</source>
+        <extracomment>Where a character is: %1 the character, %2 the message (&quot;Welcome Msg 1&quot;), %3 its position from 1.</extracomment>
+        <translation>%1 dans %2, position %3</translation>
+    </message>
+    <message>
+        <source>%1 is not shown as typed: User Defined Character %2 shows it at code %3</source>
+        <extracomment>%1 is where a character is (&quot;€ at Welcome Msg 1, position 7&quot;), %2 a user-defined character&apos;s number, %3 its code in hex.</extracomment>
+        <translation>%1 n&apos;est pas affiché tel que saisi : le caractère personnalisé %2 l&apos;affiche sur le code %3</translation>
+    </message>
+    <message>
+        <source>%1 is not shown as typed: %2 shows it at code %3</source>
+        <extracomment>%1 is where a character is (&quot;ü at Welcome Msg 1, position 3&quot;), %2 a character type such as GERMANY, %3 the code in hex at which that type shows it.</extracomment>
+        <translation>%1 n&apos;est pas affiché tel que saisi : %2 l&apos;affiche sur le code %3</translation>
+    </message>
+    <message>
+        <source>%1 is not shown: %2 has it at a code that User Defined Character %3 takes</source>
+        <extracomment>%1 is where a character is, %2 a character type, %3 the number of the user-defined character that takes the code at which that type has it.</extracomment>
+        <translation>%1 n&apos;est pas affiché : %2 l&apos;a sur un code que prend le caractère personnalisé %3</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2</source>
+        <extracomment>%1 is where a character is, %2 the character type in use, such as USA/Europe.</extracomment>
+        <translation>%1 n&apos;est pas dans %2</translation>
+    </message>
+    <message>
+        <source>: %1 have it</source>
+        <extracomment>After &quot;ü at Welcome Msg 1, position 3 is not in USA/Europe&quot;. %1 lists character types, such as &quot;GERMANY, SWEDEN&quot;.</extracomment>
+        <translation> : %1 l&apos;ont</translation>
+    </message>
+    <message>
+        <source>: %1 has it</source>
+        <extracomment>After &quot;ü at Welcome Msg 1, position 3 is not in USA/Europe&quot;. %1 is a character type, such as GERMANY.</extracomment>
+        <translation> : %1 l&apos;a</translation>
+    </message>
+    <message>
+        <source>, or use a user-defined character</source>
+        <extracomment>After &quot;ü at Welcome Msg 1, position 3 is not in USA/Europe: GERMANY has it&quot;.</extracomment>
+        <translation>, ou utilisez un caractère personnalisé</translation>
+    </message>
+    <message>
+        <source>: no character type has it; use a user-defined character</source>
+        <extracomment>After &quot;€ at Welcome Msg 1, position 7 is not in USA/Europe&quot;.</extracomment>
+        <translation> : aucun jeu de caractères ne l&apos;a ; utilisez un caractère personnalisé</translation>
+    </message>
+    <message>
+        <source>: no character type has it and there is no pattern for it; draw it on the tab User Defined Character</source>
+        <extracomment>After &quot;€ at Welcome Msg 1, position 7 is not in USA/Europe&quot;: neither a character type nor the glyph library has it. User Defined Character is the window&apos;s tab.</extracomment>
+        <translation> : aucun jeu de caractères ne l&apos;a et il n&apos;y a pas de motif pour lui ; dessinez-le dans l&apos;onglet Caractère personnalisé</translation>
+    </message>
+    <message>
+        <source> (but all nine user-defined characters are taken)</source>
+        <extracomment>After a suggestion to use a user-defined character.</extracomment>
+        <translation> (mais les neuf caractères personnalisés sont pris)</translation>
+    </message>
+    <message>
+        <source> (but the messages use every code that one could take)</source>
+        <extracomment>After a suggestion to use a user-defined character.</extracomment>
+        <translation> (mais les messages utilisent tous les codes qu&apos;il pourrait prendre)</translation>
+    </message>
+    <message>
+        <source>Use code %1</source>
+        <extracomment>A button that puts the code %1 (hex) into the message.</extracomment>
+        <translation>Utiliser le code %1</translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <extracomment>A button that chooses the character type %1, such as GERMANY.</extracomment>
+        <translation>Passer à %1</translation>
+    </message>
+    <message>
+        <source>Use a user-defined character</source>
+        <extracomment>A button that stores the character&apos;s pattern as a user-defined character.</extracomment>
+        <translation>Utiliser un caractère personnalisé</translation>
+    </message>
+    <message>
+        <source>Puts the code %1 into the message wherever the character is.</source>
+        <extracomment>What a button does: %1 is a code in hex.</extracomment>
+        <translation>Met le code %1 dans le message partout où se trouve le caractère.</translation>
+    </message>
+    <message>
+        <source>Chooses the character type %1 and puts its codes into the messages.</source>
+        <extracomment>What a button does: %1 is a character type, such as GERMANY.</extracomment>
+        <translation>Choisit le jeu de caractères %1 et met ses codes dans les messages.</translation>
+    </message>
+    <message>
+        <source>%1 does not show %2.</source>
+        <extracomment>%1 is a character type, %2 lists places (&quot;@ at Welcome Msg 2, position 5&quot;).</extracomment>
+        <translation>%1 n&apos;affiche pas %2.</translation>
+    </message>
+    <message>
+        <source>No user-defined character or code is free.</source>
+        <extracomment>Why a button does nothing.</extracomment>
+        <translation>Aucun caractère personnalisé ou aucun code n&apos;est libre.</translation>
+    </message>
+    <message>
+        <source>Stores the pattern as User Defined Character %1 on code %2 and puts that code into the message wherever the character is.</source>
+        <extracomment>What a button does: %1 is the number of a user-defined character, %2 a code in hex.</extracomment>
+        <translation>Mémorise le motif comme caractère personnalisé %1 sur le code %2 et met ce code dans le message partout où se trouve le caractère.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownMessage</name>
+    <message>
+        <source>user-defined character %1: %2</source>
+        <extracomment>In show: %1 is the number of a user-defined character, %2 what it shows.</extracomment>
+        <translation>caractère personnalisé %1 : %2</translation>
+    </message>
+    <message>
+        <source>On the display: &quot;%1&quot;</source>
+        <extracomment>In show, below a message&apos;s bytes: %1 is the message as the display shows it.</extracomment>
+        <translation>Sur l&apos;afficheur : &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>national characters of %1: %2</source>
+        <extracomment>In show: %1 is a character type, such as GERMANY, %2 its letters in the message.</extracomment>
+        <translation>caractères nationaux de %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>vez::GlyphPicker</name>
+    <message>
+        <source>Character:</source>
+        <translation>Caractère :</translation>
+    </message>
+    <message>
+        <source>Character to fill the dots from</source>
+        <translation>Caractère dont remplir les points</translation>
+    </message>
+    <message>
+        <source>Type a character or pick one of the glyph library, then press Enter or Fill the dots.</source>
+        <translation>Saisissez un caractère ou choisissez-en un de la bibliothèque de glyphes, puis appuyez sur Entrée ou sur Remplir les points.</translation>
+    </message>
+    <message>
+        <source>Fill the dots</source>
+        <translation>Remplir les points</translation>
+    </message>
+    <message>
+        <source>Sets the dots to the pattern of the character, and a free code when the code box is empty.</source>
+        <translation>Règle les points sur le motif du caractère, et un code libre si la case du code est vide.</translation>
+    </message>
+    <message>
+        <source>Type or pick a character first.</source>
+        <translation>Saisissez ou choisissez d&apos;abord un caractère.</translation>
+    </message>
+    <message>
+        <source>There is no pattern for %1: draw it dot by dot.</source>
+        <translation>Il n&apos;y a pas de motif pour %1 : dessinez-le point par point.</translation>
+    </message>
+</context>
+<context>
+    <name>vez::ShopSuggestions</name>
+    <message>
+        <source>Characters the display will not show as typed</source>
+        <translation>Caractères que l&apos;afficheur n&apos;affichera pas tels que saisis</translation>
+    </message>
+</context>
+<context>
+    <name>vez::WaitingCharacters</name>
+    <message>
+        <source>Not in the message character set: it waits for a user-defined character, see below the messages</source>
+        <extracomment>The tooltip of a character box holding a character that the message character set lacks.</extracomment>
+        <translation>Absent du jeu de caractères des messages : il attend un caractère personnalisé, voir sous les messages</translation>
     </message>
 </context>
 <context>

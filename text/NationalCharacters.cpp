@@ -1,5 +1,8 @@
 #include "NationalCharacters.h"
 
+#include "TableText.h"
+#include "ValueTables.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -50,6 +53,14 @@ char16_t displayCharacter(int characterType, std::uint8_t code) {
 bool isNationalCharacter(int characterType, std::uint8_t code) {
     const char16_t shown = displayCharacter(characterType, code);
     return shown != 0 && shown != displayCharacter(UsaEurope, code);
+}
+
+QString characterTypeName(int characterType) {
+    const bool listed = characterType >= 0 && characterType < int(values::CharacterTypes.size());
+    const std::size_t index = std::size_t(listed ? characterType : UsaEurope);
+    QString name = tableText(values::CharacterTypes[index]);
+    name.remove(QStringLiteral("(Default)"));
+    return name.trimmed();
 }
 
 } // namespace vez

@@ -11,6 +11,8 @@
 // 20 to 7E is not documented, and the preview assumes they leave it as in
 // USA/Europe.
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -32,5 +34,8 @@ char16_t displayCharacter(int characterType, std::uint8_t code);
 
 // True when the type draws another character for the code than USA/Europe.
 bool isNationalCharacter(int characterType, std::uint8_t code);
+
+// "GERMANY", "USA/Europe": the list entry without its "(Default)" mark.
+QString characterTypeName(int characterType);
 
 } // namespace vez

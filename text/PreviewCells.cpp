@@ -1,11 +1,10 @@
 #include "PreviewCells.h"
 
 #include "CharacterSlot.h"
+#include "GlyphLibrary.h"
 #include "HexText.h"
 #include "MessageCharset.h"
 #include "NationalCharacters.h"
-#include "TableText.h"
-#include "ValueTables.h"
 
 #include <QCoreApplication>
 
@@ -23,15 +22,6 @@ bool isPrintable(std::uint8_t code) {
 struct Text {
     Q_DECLARE_TR_FUNCTIONS(PreviewCells)
 };
-
-// "GERMANY", "USA/Europe": the list entry without its "(Default)" mark.
-QString characterTypeName(int characterType) {
-    const bool listed = characterType >= 0 && characterType < int(values::CharacterTypes.size());
-    const std::size_t index = std::size_t(listed ? characterType : UsaEurope);
-    QString name = tableText(values::CharacterTypes[index]);
-    name.remove(QStringLiteral("(Default)"));
-    return name.trimmed();
-}
 
 QString slotCaption(int slot) {
     return Text::tr("User Defined Character %1").arg(slot);
@@ -74,6 +64,7 @@ std::vector<PreviewCell> previewCells(std::span<const std::uint8_t> message,
             cell.content = CellContent::UserDefined;
             cell.slot = slot;
             cell.dots = characters[std::size_t(slot - layout::FirstSlot)].columns;
+            cell.character = glyphs::characterOfPattern(cell.dots);
             continue;
         }
         const char16_t character = displayCharacter(characterType, code);
@@ -111,6 +102,11 @@ QString describeCell(const PreviewCell& cell, int index, int lineCount, int cell
                            .arg(QString(QChar(cell.character)), characterTypeName(characterType),
                                 QString(QChar(displayCharacter(UsaEurope, cell.code))));
     case CellContent::UserDefined:
+        if (cell.character)
+            //: A user-defined character whose dots draw a known character: %1 is the slot's
+            //: caption ("User Defined Character 2"), %2 the character.
+            return where + Text::tr("%1, which shows %2")
+                               .arg(slotCaption(cell.slot), QString(QChar(cell.character)));
         return where + slotCaption(cell.slot);
     case CellContent::NotShown:
         break;
@@ -133,7 +129,7 @@ QString lineText(std::span<const PreviewCell> cells) {
             continue;
         }
         endNotShown();
-        if (cell.content == CellContent::UserDefined)
+        if (cell.content == CellContent::UserDefined && !cell.character)
             text += QLatin1Char('[') + slotCaption(cell.slot) + QLatin1Char(']');
         else
             text += QChar(cell.character);

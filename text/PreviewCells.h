@@ -37,9 +37,11 @@ enum class CellContent {
 struct PreviewCell {
     std::uint8_t code = 0;
     CellContent content = CellContent::NotShown;
-    GlyphColumns dots{};    // the lit dots; none when not shown
-    char16_t character = 0; // Character and NationalCharacter
-    int slot = 0;           // UserDefined: the slot number, 1 to 9
+    GlyphColumns dots{}; // the lit dots; none when not shown
+    // Character and NationalCharacter; UserDefined when its dots are a known
+    // character's (the glyph library's or the display's own), else 0.
+    char16_t character = 0;
+    int slot = 0; // UserDefined: the slot number, 1 to 9
 };
 
 // A stored slot binds its pattern to its code when the code lies in 20 to 7E.
@@ -55,8 +57,10 @@ std::vector<PreviewCell> previewCells(std::span<const std::uint8_t> message,
 QString describeCell(const PreviewCell& cell, int index, int lineCount, int cellsPerLine,
                      int characterType);
 
-// The cells of one line as text for a screen reader: the characters as shown,
-// a user-defined character and a run of codes that are not shown in brackets.
+// The cells of one line as text for a screen reader: the characters as shown
+// (a user-defined character whose dots are a known character's as that
+// character), another user-defined character and a run of codes that are not
+// shown in brackets.
 QString lineText(std::span<const PreviewCell> cells);
 
 // The names of the two buttons that store a slot, as the note names them.

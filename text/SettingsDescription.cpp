@@ -4,6 +4,7 @@
 #include "DuplicateJsonKeys.h"
 #include "HexText.h"
 #include "MessageCharset.h"
+#include "ShopDescription.h"
 #include "TableText.h"
 #include "ValueTables.h"
 
@@ -549,6 +550,8 @@ QJsonObject describeSettings(const Record& record) {
 
 std::variant<Record, DescriptionError> settingsFromDescription(const QJsonObject& description,
                                                                const Record& base) {
+    if (hasShopForms(description))
+        return settingsFromShopDescription(description, base);
     Record record = base;
     for (auto it = description.begin(); it != description.end(); ++it) {
         const QString field = it.key();

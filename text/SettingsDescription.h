@@ -9,12 +9,16 @@
 //   welcome-message-1, welcome-message-2
 //       the text, one character per cell, in the message character set
 //       (Latin-1; control codes as \u00XX); 00 in the cells after it
+//       or {"text": "..."} in any characters, shown with the codes that the
+//       character type and the user-defined characters have for them
+//       (ShopDescription.h)
 //   welcome-message-1-hex, welcome-message-2-hex
 //       the message as hex bytes instead ("48 45 4C 4C 4F")
 //   user-defined-character-1 ... -9
 //       {"code": "41", "rows": seven rows of five "#" (lit) or "." (unlit)},
 //       {"hex": "41 7E 09 09 09 7E"} (the six bytes as stored), or null for
-//       an empty slot
+//       an empty slot, or {"glyph": "€", "code": "7E" or "auto"} for the
+//       glyph library's pattern
 //   reserved
 //       {"FILE OFFSET": "XX", ...} for reserved bytes
 //

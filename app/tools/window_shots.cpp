@@ -80,6 +80,20 @@ void prepareShopWelcome(vez::Form1& window, QTabWidget* tabs) {
     tabs->setCurrentIndex(1);
 }
 
+// A shop's text typed into message 1's characters as the shop writes it,
+// with USA/Europe: the suggestions below the messages tell what would show
+// the umlauts, the sharp s and the euro sign.
+void prepareShopLetters(vez::Form1& window, QTabWidget* tabs) {
+    window.findChild<QPushButton*>(QStringLiteral("SetAllDefault"))->click();
+    window.findChild<QPushButton*>(QStringLiteral("CLR_MSG1"))->click();
+    const QString text = QStringLiteral("Grüße aus Köln 3,50€");
+    for (int i = 0; i < 20 && i < text.size(); ++i)
+        QTest::sendKeyEvent(QTest::Click,
+                            window.findChild<QLineEdit*>(QStringLiteral("L1A_%1").arg(i + 1)),
+                            Qt::Key_unknown, text.mid(i, 1), Qt::NoModifier);
+    tabs->setCurrentIndex(1);
+}
+
 bool save(vez::Form1& window, const QString& path) {
     QTest::qWait(300); // let the window manager and the painting settle
     const QPixmap shot = window.screen()->grabWindow(window.winId());
@@ -269,6 +283,9 @@ int main(int argc, char* argv[]) {
     drawSampleCharacter(window);
     ok = save(window, folder.filePath(QStringLiteral("screenshot-user-defined-character.png"))) &&
          ok;
+
+    prepareShopLetters(window, tabs);
+    ok = save(window, folder.filePath(QStringLiteral("screenshot-shop-letters.png"))) && ok;
 
     prepareShopWelcome(window, tabs);
     ok = save(window, folder.filePath(QStringLiteral("screenshot-welcome-msg-preview.png"))) && ok;

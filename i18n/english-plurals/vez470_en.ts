@@ -78,6 +78,17 @@
     </message>
 </context>
 <context>
+    <name>GlyphsCommand</name>
+    <message numerus="yes">
+        <source>The glyph library has %n patterns for user-defined characters.</source>
+        <extracomment>The first line of vez470 glyphs; %n is how many patterns there are.</extracomment>
+        <translation>
+            <numerusform>The glyph library has %n pattern for user-defined characters.</numerusform>
+            <numerusform>The glyph library has %n patterns for user-defined characters.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PortBoard</name>
     <message numerus="yes">
         <source>%n port(s)</source>

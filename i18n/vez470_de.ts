@@ -264,18 +264,11 @@ wurde, %5, wenn keines)</translation>
     </message>
     <message>
         <source>usage error: unknown command or option, a missing argument, bad line
-settings, or a port that is not a port</source>
-        <extracomment>An exit status; lines of at most 75 characters.</extracomment>
-        <translation>Aufruffehler: unbekannter Befehl oder unbekannte Option, ein fehlendes
-Argument, ungültige Verbindungsparameter oder ein Port, der keiner ist</translation>
-    </message>
-    <message>
-        <source>usage error: unknown command or option, a missing argument, bad line
 settings, or a port that is not a port; %1 with no terminal to ask
 on and without %2</source>
         <extracomment>An exit status; lines of at most 75 characters. %1 is the command &quot;find --all&quot;, %2 the option --yes.</extracomment>
         <translation>Aufruffehler: unbekannter Befehl oder unbekannte Option, ein fehlendes
-Argument, ungültige Leitungseinstellungen oder ein Port, der keiner ist;
+Argument, ungültige Verbindungsparameter oder ein Port, der keiner ist;
 %1 ohne Terminal für die Rückfrage und ohne %2</translation>
     </message>
     <message>
@@ -285,7 +278,7 @@ or a %1 file that cannot be written</source>
         <extracomment>An exit status; lines of at most 75 characters. %1 is the option --trace.</extracomment>
         <translation>eine Einstellungsdatei oder -beschreibung, die nicht lesbar oder nicht
 verwendbar ist (die Meldung nennt das fehlerhafte Feld der Beschreibung),
-oder eine Ausgabedatei oder %1-Datei, die nicht geschrieben werden kann</translation>
+oder eine Ausgabedatei oder %1-Datei, die sich nicht schreiben lässt</translation>
     </message>
     <message>
         <source>Exit status:</source>
@@ -403,23 +396,14 @@ Einstellungen nur in die Displays, die andere enthalten.</translation>
         <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
-        <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time.</source>
-        <translation>Der serielle Port des Displays; für mehrere Displays wiederholen, die dann gleichzeitig eingerichtet werden.</translation>
-    </message>
-    <message>
-        <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1).</source>
-        <extracomment>%1 is the line settings 9600,n,8,1.</extracomment>
-        <translation>Die Verbindungsparameter der aktuellen Baudrate des Displays: Baudrate, Parität, Datenbits und Stoppbits (Standard %1).</translation>
-    </message>
-    <message>
         <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1); or %2 to try the display&apos;s rates as %3 does and use the one it answers at.</source>
         <extracomment>%1 is the line settings 9600,n,8,1, %2 the word auto, %3 the command find.</extracomment>
-        <translation>Die Leitungseinstellungen der aktuellen Baudrate des Displays: Baudrate, Parität, Datenbits und Stoppbits (Standard %1); oder %2, um die Baudraten des Displays wie %3 durchzuprobieren und die zu verwenden, mit der es antwortet.</translation>
+        <translation>Die Verbindungsparameter der aktuellen Baudrate des Displays: Baudrate, Parität, Datenbits und Stoppbits (Standard %1); oder %2, um die Baudraten des Displays wie %3 durchzuprobieren und die zu verwenden, mit der es antwortet.</translation>
     </message>
     <message>
         <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time (%1 reads one).</source>
         <extracomment>%1 is the command read-back.</extracomment>
-        <translation>Die serielle Schnittstelle des Displays; für mehrere Displays wiederholen, die dann gleichzeitig eingerichtet werden (%1 liest eines).</translation>
+        <translation>Der serielle Port des Displays; für mehrere Displays wiederholen, die dann gleichzeitig eingerichtet werden (%1 liest nur eines).</translation>
     </message>
     <message>
         <source>After a successful download, read the display back and compare all 126 bytes.</source>
@@ -509,15 +493,15 @@ user-defined character can take for a letter or sign
 (%1: as JSON).</source>
         <extracomment>%1 is the option --json.</extracomment>
         <translation>Die Glyphenbibliothek auflisten: die Muster, die ein
-benutzerdefiniertes Zeichen für einen Buchstaben oder
-ein Zeichen annehmen kann (%1: als JSON).</translation>
+benutzerdefiniertes Zeichen für einen Buchstaben
+oder ein Symbol annehmen kann (%1: als JSON).</translation>
     </message>
     <message>
         <source>or %1: any characters, each shown
 with a code of the character type or of a user-defined character</source>
         <extracomment>Continues the help of the two message fields. %1 is the JSON of a message in any characters, such as {&quot;text&quot;: &quot;Grüße aus Köln&quot;}.</extracomment>
-        <translation>oder %1: beliebige Zeichen, jedes mit einem
-Code des Zeichensatzes oder eines benutzerdefinierten Zeichens dargestellt</translation>
+        <translation>oder %1: beliebige Zeichen, jedes dargestellt mit
+einem Code des Zeichensatzes oder eines benutzerdefinierten Zeichens</translation>
     </message>
     <message>
         <source>or %1 (%2: a code neither message
@@ -606,7 +590,7 @@ den festen Namen und die USB-Kennung des Ports;
     <message>
         <source>%1: the fields that the description leaves out keep what each display holds, instead of the factory settings.</source>
         <extracomment>%1 is the command apply.</extracomment>
-        <translation>%1: Die Felder, die die Beschreibung auslässt, behalten, was jedes Display enthält, statt der Werkseinstellungen.</translation>
+        <translation>%1: Felder, die die Beschreibung auslässt, behalten die Werte des jeweiligen Displays statt der Werkseinstellungen.</translation>
     </message>
     <message>
         <source>%1: before a display is changed, keep the settings it held as a settings file in the folder %2, named after the port and the time.</source>
@@ -620,17 +604,17 @@ doctor finds on each, serial-port groups,
 ModemManager and brltty, and the last trace; into
 %2, or the file that %1 names.</source>
         <extracomment>%1 is the option --output, %2 the file it writes by default.</extracomment>
-        <translation>Einen Bericht schreiben, den Sie einer Bitte um Hilfe
-beilegen: Versionen, die seriellen Schnittstellen und
-was die Portdiagnose an jeder findet, die Gruppen
-für serielle Schnittstellen, ModemManager und
-brltty sowie die letzte Aufzeichnung; in %2 oder
-in die Datei, die %1 nennt.</translation>
+        <translation>Einen Bericht für eine Hilfeanfrage schreiben:
+Versionen, die seriellen Ports und was die
+Portdiagnose an jedem findet, die Gruppen für
+serielle Ports, ModemManager und brltty sowie die
+letzte Aufzeichnung; in %2 oder in die
+Datei, die %1 nennt.</translation>
     </message>
     <message>
         <source>Write every byte sent to and received from each display, with its time in milliseconds, each port&apos;s line settings and each transaction&apos;s outcome into %1 (JSON lines), to send with a request for help; %2 attaches the last one.</source>
         <extracomment>%1 is the word FILE of the syntax, %2 the command report.</extracomment>
-        <translation>Jedes an jedes Display gesendete und von ihm empfangene Byte mit seiner Zeit in Millisekunden, die Leitungseinstellungen jedes Ports und den Ausgang jedes Vorgangs in %1 aufzeichnen (JSON-Zeilen), zum Mitschicken mit einer Bitte um Hilfe; %2 fügt die letzte Aufzeichnung bei.</translation>
+        <translation>Jedes Byte, das an ein Display geht oder von ihm kommt, mit seiner Zeit in Millisekunden, dazu die Verbindungsparameter jedes Ports und das Ergebnis jedes Vorgangs in %1 aufzeichnen (JSON-Zeilen), zum Mitschicken mit einer Hilfeanfrage; %2 fügt die letzte Aufzeichnung bei.</translation>
     </message>
 </context>
 <context>
@@ -910,12 +894,12 @@ in die Datei, die %1 nennt.</translation>
     <message>
         <source>The port opened, but no display answered the download&apos;s request at %1 within %2.</source>
         <extracomment>%1 is the line settings (9600,n,8,1), %2 a time (&quot;2 s&quot;).</extracomment>
-        <translation>Der Port ließ sich öffnen, aber kein Display hat die Anfrage des Herunterladens mit %1 innerhalb von %2 beantwortet.</translation>
+        <translation>Der Port ließ sich öffnen, aber kein Display hat die Übertragungsanfrage mit %1 innerhalb von %2 beantwortet.</translation>
     </message>
     <message>
         <source>The port opened and something answered the download&apos;s request at %1, but not as the display does: the settings were not sent.</source>
         <extracomment>%1 is the line settings (9600,n,8,1).</extracomment>
-        <translation>Der Port ließ sich öffnen, und auf die Anfrage des Herunterladens mit %1 kam eine Antwort, aber nicht so, wie das Display antwortet: Die Einstellungen wurden nicht gesendet.</translation>
+        <translation>Der Port ließ sich öffnen, und auf die Übertragungsanfrage mit %1 kam eine Antwort, aber nicht so, wie das Display antwortet: Die Einstellungen wurden nicht gesendet.</translation>
     </message>
     <message>
         <source>The port opened, but no display answered the read request at %1 within %2.</source>
@@ -945,7 +929,7 @@ in die Datei, die %1 nennt.</translation>
     <message>
         <source>The port opened, but no display answered at any of its line rates.</source>
         <extracomment>With --line auto, when no rate brought an answer; what each rate brought follows.</extracomment>
-        <translation>Der Port ließ sich öffnen, aber mit keiner der Baudraten eines Displays hat eines geantwortet.</translation>
+        <translation>Der Port ließ sich öffnen, aber bei keiner der Baudraten, die ein Display haben kann, kam eine Antwort.</translation>
     </message>
     <message>
         <source>Check that the display is connected, switched on and on this port.</source>
@@ -1257,67 +1241,67 @@ in die Datei, die %1 nennt.</translation>
     <message>
         <source>%1 is no device but a file or a folder: it is not a serial port.</source>
         <extracomment>%1 is the device the user chose.</extracomment>
-        <translation>%1 ist kein Gerät, sondern eine Datei oder ein Ordner: keine serielle Schnittstelle.</translation>
+        <translation>%1 ist kein Gerät, sondern eine Datei oder ein Ordner: kein serieller Port.</translation>
     </message>
     <message>
         <source>%1 is a device of another kind, not a serial port.</source>
         <extracomment>%1 is the device the user chose, such as /dev/null.</extracomment>
-        <translation>%1 ist ein Gerät anderer Art, keine serielle Schnittstelle.</translation>
+        <translation>%1 ist ein Gerät anderer Art, kein serieller Port.</translation>
     </message>
     <message>
         <source>%1 is the computer&apos;s console, not a serial port.</source>
         <extracomment>%1 is the device the user chose, such as /dev/console or /dev/tty1.</extracomment>
-        <translation>%1 ist die Konsole des Computers, keine serielle Schnittstelle.</translation>
+        <translation>%1 ist die Konsole des Computers, kein serieller Port.</translation>
     </message>
     <message>
         <source>%1 stands for the terminal of whichever program opens it, not for a serial port.</source>
         <extracomment>%1 is the device /dev/tty.</extracomment>
-        <translation>%1 steht für das Terminal des Programms, das es öffnet, nicht für eine serielle Schnittstelle.</translation>
+        <translation>%1 steht für das Terminal des jeweiligen Programms, das es öffnet, nicht für einen seriellen Port.</translation>
     </message>
     <message>
         <source>%1 makes and controls pseudo-terminals; it is not a serial port.</source>
         <extracomment>%1 is the device the user chose, such as /dev/ptmx.</extracomment>
-        <translation>%1 erzeugt und steuert Pseudoterminals; es ist keine serielle Schnittstelle.</translation>
+        <translation>%1 erzeugt und steuert Pseudoterminals; es ist kein serieller Port.</translation>
     </message>
     <message>
         <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a named pipe (FIFO), which would have made this program wait for ever.</source>
         <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
-        <translation>Die serielle Schnittstelle %1 wurde nicht geöffnet: Wo ihre Sperrdatei hingehört, %2, liegt eine benannte Pipe (FIFO), an der dieses Programm für immer gewartet hätte.</translation>
+        <translation>Der serielle Port %1 wurde nicht geöffnet: An der Stelle seiner Sperrdatei, %2, liegt eine benannte Pipe (FIFO), an der dieses Programm endlos gewartet hätte.</translation>
     </message>
     <message>
         <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a symbolic link, which may lead to something that never ends.</source>
         <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
-        <translation>Die serielle Schnittstelle %1 wurde nicht geöffnet: Wo ihre Sperrdatei hingehört, %2, liegt ein symbolischer Link, der zu etwas führen kann, das nie endet.</translation>
+        <translation>Der serielle Port %1 wurde nicht geöffnet: An der Stelle seiner Sperrdatei, %2, liegt ein symbolischer Link, der zu etwas führen kann, das nie endet.</translation>
     </message>
     <message>
         <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a folder.</source>
         <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
-        <translation>Die serielle Schnittstelle %1 wurde nicht geöffnet: Wo ihre Sperrdatei hingehört, %2, liegt ein Ordner.</translation>
+        <translation>Der serielle Port %1 wurde nicht geöffnet: An der Stelle seiner Sperrdatei, %2, liegt ein Ordner.</translation>
     </message>
     <message>
         <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a device or a socket.</source>
         <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
-        <translation>Die serielle Schnittstelle %1 wurde nicht geöffnet: Wo ihre Sperrdatei hingehört, %2, liegt ein Gerät oder ein Socket.</translation>
+        <translation>Der serielle Port %1 wurde nicht geöffnet: An der Stelle seiner Sperrdatei, %2, liegt ein Gerät oder ein Socket.</translation>
     </message>
     <message>
         <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a file far larger than any lock file.</source>
         <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
-        <translation>Die serielle Schnittstelle %1 wurde nicht geöffnet: Wo ihre Sperrdatei hingehört, %2, liegt eine Datei, die weit größer ist als jede Sperrdatei.</translation>
+        <translation>Der serielle Port %1 wurde nicht geöffnet: An der Stelle seiner Sperrdatei, %2, liegt eine Datei, die weit größer ist als jede Sperrdatei.</translation>
     </message>
     <message>
         <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a file that you may not read.</source>
         <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
-        <translation>Die serielle Schnittstelle %1 wurde nicht geöffnet: Wo ihre Sperrdatei hingehört, %2, liegt eine Datei, die Sie nicht lesen dürfen.</translation>
+        <translation>Der serielle Port %1 wurde nicht geöffnet: An der Stelle seiner Sperrdatei, %2, liegt eine Datei, die Sie nicht lesen dürfen.</translation>
     </message>
     <message>
         <source>It may have been put there to block serial programs: remove it with &quot;%1&quot;, then try again.</source>
         <extracomment>%1 is a command to run.</extracomment>
-        <translation>Das wurde womöglich dort abgelegt, um serielle Programme zu blockieren: Entfernen Sie es mit "%1" und versuchen Sie es dann erneut.</translation>
+        <translation>Es wurde womöglich dort abgelegt, um Programme für serielle Ports zu blockieren: Entfernen Sie es mit "%1" und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>The serial port %1 was not used: the work was stopped first.</source>
         <extracomment>The user stopped the work (Ctrl-C) while the port was being opened.</extracomment>
-        <translation>Die serielle Schnittstelle %1 wurde nicht benutzt: Die Arbeit wurde vorher abgebrochen.</translation>
+        <translation>Der serielle Port %1 wurde nicht benutzt: Die Arbeit wurde vorher abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -1376,12 +1360,12 @@ in die Datei, die %1 nennt.</translation>
     <message>
         <source>The settings that the display holds could not be kept in %1 (%2), so nothing was sent.</source>
         <extracomment>%1 is the folder of the backups, %2 why the file could not be written there.</extracomment>
-        <translation>Die Einstellungen, die das Display enthält, ließen sich nicht in %1 aufbewahren (%2), daher wurde nichts gesendet.</translation>
+        <translation>Die Einstellungen des Displays konnten nicht in %1 gesichert werden (%2), daher wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>What it held before is kept in %1; &quot;%2&quot; puts it back.</source>
         <extracomment>At the end of apply&apos;s message: %1 is the settings file that keeps what the display held before, %2 the command that puts it back.</extracomment>
-        <translation>Was es vorher enthielt, ist in %1 aufbewahrt; "%2" stellt es wieder her.</translation>
+        <translation>Die bisherigen Einstellungen sind in %1 gesichert; „%2“ stellt sie wieder her.</translation>
     </message>
 </context>
 <context>
@@ -1753,6 +1737,9 @@ Options:
   -v, --version      Print the version and exit.
   --language LANG    Speak LANG (de, en, es or fr) instead of the language
                      of the desktop.
+  --trace FILE       Write every byte sent to and received from the display,
+                     with its time, into FILE (JSON lines), to send with a
+                     request for help.
 
 The window needs a desktop session (DISPLAY or WAYLAND_DISPLAY set); Qt&apos;s own
 options, such as -platform and -style, are taken too. To set up many displays
@@ -1770,54 +1757,14 @@ Optionen:
   -v, --version      Die Version anzeigen und beenden.
   --language SPRACHE Sprache SPRACHE (de, en, es oder fr) statt der Sprache
                      des Desktops verwenden.
+  --trace DATEI      Jedes Byte, das an das Display geht oder von ihm kommt,
+                     mit Zeitstempel in DATEI aufzeichnen (JSON-Zeilen), zum
+                     Mitschicken mit einer Hilfeanfrage.
 
 Das Fenster braucht eine Desktop-Sitzung (DISPLAY oder WAYLAND_DISPLAY
 gesetzt); die Optionen von Qt wie -platform und -style gelten ebenfalls.
 Um viele Displays per Skript ohne das Fenster einzurichten, verwenden Sie
 vez470.
-</translation>
-    </message>
-    <message>
-        <source>Usage: vez470-setup [options]
-Opens the window of the setup tool for the VEZ-470 customer display: choose
-its character set, command mode, baud rate and passthru mode, edit its two
-welcome messages and up to nine user-defined characters, download them into
-the display over a serial port, read them back, or keep them in .vfd
-settings files.
-
-Options:
-  -h, --help         Print this help and exit.
-  -v, --version      Print the version and exit.
-  --language LANG    Speak LANG (de, en, es or fr) instead of the language
-                     of the desktop.
-  --trace FILE       Write every byte sent to and received from the display,
-                     with its time, into FILE (JSON lines), to send with a
-                     request for help.
-
-The window needs a desktop session (DISPLAY or WAYLAND_DISPLAY set); Qt&apos;s own
-options, such as -platform and -style, are taken too. To set up many displays
-from a script, without the window, use vez470.
-</source>
-        <translation>Aufruf: vez470-setup [Optionen]
-Öffnet das Fenster des Einrichtungsprogramms für das Kundendisplay VEZ-470:
-Zeichensatz, Befehlsmodus, Baudrate und Passthru-Modus wählen, die zwei
-Begrüßungstexte und bis zu neun benutzerdefinierte Zeichen bearbeiten, sie
-über eine serielle Schnittstelle ins Display übertragen, zurücklesen oder in
-.vfd-Einstellungsdateien aufbewahren.
-
-Optionen:
-  -h, --help         Diese Hilfe anzeigen und beenden.
-  -v, --version      Die Version anzeigen und beenden.
-  --language LANG    Sprache LANG (de, en, es oder fr) statt der Sprache des
-                     Desktops verwenden.
-  --trace FILE       Jedes an das Display gesendete und von ihm empfangene
-                     Byte mit seiner Zeit in FILE aufzeichnen (JSON-Zeilen),
-                     zum Mitschicken mit einer Bitte um Hilfe.
-
-Das Fenster braucht eine Desktop-Sitzung (DISPLAY oder WAYLAND_DISPLAY
-gesetzt); Qts eigene Optionen wie -platform und -style werden ebenfalls
-angenommen. Um viele Displays per Skript ohne das Fenster einzurichten,
-verwenden Sie vez470.
 </translation>
     </message>
     <message>
@@ -2010,7 +1957,7 @@ verwenden Sie vez470.
     </message>
     <message>
         <source>The search leaves a port that another program uses alone, even when it is ticked.</source>
-        <translation>Die Suche lässt einen Port, den ein anderes Programm benutzt, in Ruhe, auch wenn er angekreuzt ist.</translation>
+        <translation>Die Suche überspringt einen Port, den ein anderes Programm benutzt, auch wenn er angekreuzt ist.</translation>
     </message>
     <message numerus="yes">
         <source>Searching %n port(s)…</source>
@@ -2202,7 +2149,7 @@ verwenden Sie vez470.
     <message>
         <source>no such part of a user-defined character given by its glyph; give %1 and %2</source>
         <extracomment>Why a part of a user-defined character is refused. %1 and %2 are the JSON keys glyph and code.</extracomment>
-        <translation>kein Bestandteil eines über seine Glyphe angegebenen benutzerdefinierten Zeichens; geben Sie %1 und %2 an</translation>
+        <translation>kein solcher Bestandteil eines über seine Glyphe angegebenen benutzerdefinierten Zeichens; geben Sie %1 und %2 an</translation>
     </message>
     <message>
         <source>wants one character, such as &quot;€&quot;</source>
@@ -2256,7 +2203,7 @@ verwenden Sie vez470.
     <message>
         <source>: no character type has it and the glyph library has no pattern for it; give a user-defined character with its %1</source>
         <extracomment>After &quot;... is not in USA/Europe&quot;: neither a character type nor the glyph library has the character. %1 is the JSON key rows.</extracomment>
-        <translation>: kein Zeichensatz hat es und die Glyphenbibliothek hat kein Muster dafür; geben Sie ein benutzerdefiniertes Zeichen mit seinen %1 an</translation>
+        <translation>: Kein Zeichensatz hat es, und die Glyphenbibliothek hat kein Muster dafür; geben Sie ein benutzerdefiniertes Zeichen mit seinen %1 an</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -2271,7 +2218,7 @@ verwenden Sie vez470.
     <message>
         <source>no such part of a message; give %1</source>
         <extracomment>Why a part of a welcome message is refused; %1 is the JSON key text.</extracomment>
-        <translation>kein Bestandteil eines Begrüßungstexts; geben Sie %1 an</translation>
+        <translation>kein solcher Bestandteil eines Begrüßungstexts; geben Sie %1 an</translation>
     </message>
     <message>
         <source>wants text, such as &quot;Grüße aus Köln&quot;</source>
@@ -2281,7 +2228,7 @@ verwenden Sie vez470.
     <message>
         <source>no code is free: the messages use every code that a user-defined character could take</source>
         <extracomment>Why &quot;code&quot;: &quot;auto&quot; of a user-defined character cannot be had.</extracomment>
-        <translation>kein Code ist frei: Die Begrüßungstexte verwenden jeden Code, den ein benutzerdefiniertes Zeichen nehmen könnte</translation>
+        <translation>kein Code ist frei: Die Begrüßungstexte verwenden jeden Code, den ein benutzerdefiniertes Zeichen belegen könnte</translation>
     </message>
 </context>
 <context>
@@ -2334,7 +2281,7 @@ verwenden Sie vez470.
     <message>
         <source>: no character type has it and there is no pattern for it; draw it on the tab User Defined Character</source>
         <extracomment>After &quot;€ at Welcome Msg 1, position 7 is not in USA/Europe&quot;: neither a character type nor the glyph library has it. User Defined Character is the window&apos;s tab.</extracomment>
-        <translation>: Kein Zeichensatz hat es und es gibt kein Muster dafür; zeichnen Sie es auf der Registerkarte Benutzerdefinierte Zeichen</translation>
+        <translation>: Kein Zeichensatz hat es, und es gibt kein Muster dafür; zeichnen Sie es auf der Registerkarte Benutzerdefinierte Zeichen</translation>
     </message>
     <message>
         <source> (but all nine user-defined characters are taken)</source>
@@ -2344,7 +2291,7 @@ verwenden Sie vez470.
     <message>
         <source> (but the messages use every code that one could take)</source>
         <extracomment>After a suggestion to use a user-defined character.</extracomment>
-        <translation> (aber die Begrüßungstexte verwenden jeden Code, den es nehmen könnte)</translation>
+        <translation> (aber die Begrüßungstexte verwenden jeden Code, den es belegen könnte)</translation>
     </message>
     <message>
         <source>Use code %1</source>
@@ -2379,7 +2326,7 @@ verwenden Sie vez470.
     <message>
         <source>No user-defined character or code is free.</source>
         <extracomment>Why a button does nothing.</extracomment>
-        <translation>Kein benutzerdefiniertes Zeichen oder kein Code ist frei.</translation>
+        <translation>Es ist kein benutzerdefiniertes Zeichen oder kein Code mehr frei.</translation>
     </message>
     <message>
         <source>Stores the pattern as User Defined Character %1 on code %2 and puts that code into the message wherever the character is.</source>
@@ -2417,7 +2364,7 @@ verwenden Sie vez470.
     </message>
     <message>
         <source>Type a character or pick one of the glyph library, then press Enter or Fill the dots.</source>
-        <translation>Geben Sie ein Zeichen ein oder wählen Sie eines der Glyphenbibliothek, dann drücken Sie die Eingabetaste oder Punkte füllen.</translation>
+        <translation>Geben Sie ein Zeichen ein oder wählen Sie eines aus der Glyphenbibliothek, und drücken Sie dann die Eingabetaste oder „Punkte füllen“.</translation>
     </message>
     <message>
         <source>Fill the dots</source>
@@ -2461,7 +2408,7 @@ verwenden Sie vez470.
     <message>
         <source>Wrote the report to %1. It holds the versions, the serial ports and what the port doctor finds on each, your serial-port groups, ModemManager and brltty, and the last trace; nothing else. Look it over, then attach it to your request for help.</source>
         <extracomment>%1 is the file. The report is in English, for whoever gives the help.</extracomment>
-        <translation>Der Bericht steht in %1. Er enthält die Versionen, die seriellen Schnittstellen und was die Portdiagnose an jeder findet, Ihre Gruppen für serielle Schnittstellen, ModemManager und brltty sowie die letzte Aufzeichnung; sonst nichts. Sehen Sie ihn durch und fügen Sie ihn dann Ihrer Bitte um Hilfe bei.</translation>
+        <translation>Der Bericht steht in %1. Er enthält die Versionen, die seriellen Ports und was die Portdiagnose an jedem findet, Ihre Gruppen für serielle Ports, ModemManager und brltty sowie die letzte Aufzeichnung; sonst nichts. Sehen Sie ihn durch und fügen Sie ihn dann Ihrer Hilfeanfrage bei.</translation>
     </message>
 </context>
 </TS>

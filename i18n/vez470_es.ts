@@ -264,19 +264,12 @@ que no acaba conteniendo la configuración, o que cambiaría con %2;
     </message>
     <message>
         <source>usage error: unknown command or option, a missing argument, bad line
-settings, or a port that is not a port</source>
-        <extracomment>An exit status; lines of at most 75 characters.</extracomment>
-        <translation>error de uso: comando u opción desconocidos, falta un argumento, parámetros
-de comunicación incorrectos o un puerto que no es un puerto</translation>
-    </message>
-    <message>
-        <source>usage error: unknown command or option, a missing argument, bad line
 settings, or a port that is not a port; %1 with no terminal to ask
 on and without %2</source>
         <extracomment>An exit status; lines of at most 75 characters. %1 is the command &quot;find --all&quot;, %2 the option --yes.</extracomment>
         <translation>error de uso: comando u opción desconocidos, falta un argumento, parámetros
-de línea incorrectos o un puerto que no es un puerto; %1 sin un terminal
-en el que preguntar y sin %2</translation>
+de comunicación incorrectos o un puerto que no es un puerto; %1 sin
+un terminal en el que preguntar y sin %2</translation>
     </message>
     <message>
         <source>a settings file or description that cannot be read or used (the
@@ -403,14 +396,9 @@ configuración solo a los visores que contienen otra.</translation>
         <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
-        <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1).</source>
-        <extracomment>%1 is the line settings 9600,n,8,1.</extracomment>
-        <translation>Los parámetros de comunicación de la velocidad actual del visor: velocidad en baudios, paridad, bits de datos y bits de parada (por defecto, %1).</translation>
-    </message>
-    <message>
         <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1); or %2 to try the display&apos;s rates as %3 does and use the one it answers at.</source>
         <extracomment>%1 is the line settings 9600,n,8,1, %2 the word auto, %3 the command find.</extracomment>
-        <translation>Los parámetros de línea de la velocidad actual del visor: velocidad en baudios, paridad, bits de datos y bits de parada (por defecto, %1); o %2 para probar las velocidades del visor como hace %3 y usar aquella a la que responde.</translation>
+        <translation>Los parámetros de comunicación de la velocidad actual del visor: velocidad en baudios, paridad, bits de datos y bits de parada (por defecto, %1); o %2 para probar las velocidades del visor como hace %3 y usar aquella a la que responda.</translation>
     </message>
     <message>
         <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time (%1 reads one).</source>
@@ -505,15 +493,15 @@ user-defined character can take for a letter or sign
 (%1: as JSON).</source>
         <extracomment>%1 is the option --json.</extracomment>
         <translation>Listar la biblioteca de glifos: los patrones que un
-carácter definido por el usuario puede tomar para una
-letra o un signo (%1: como JSON).</translation>
+carácter personalizado puede tomar para una letra o
+un signo (%1: en JSON).</translation>
     </message>
     <message>
         <source>or %1: any characters, each shown
 with a code of the character type or of a user-defined character</source>
         <extracomment>Continues the help of the two message fields. %1 is the JSON of a message in any characters, such as {&quot;text&quot;: &quot;Grüße aus Köln&quot;}.</extracomment>
         <translation>o %1: cualquier carácter, cada uno mostrado
-con un código del juego de caracteres o de un carácter definido por el usuario</translation>
+con un código del juego de caracteres o de un carácter personalizado</translation>
     </message>
     <message>
         <source>or %1 (%2: a code neither message
@@ -526,9 +514,9 @@ usa), el patrón de &quot;%3&quot;</translation>
         <source>Ctrl-C (SIGINT, %1) or SIGTERM (%2) stopped the work: every port was
 closed and its lock file removed; what had not begun was not sent</source>
         <extracomment>An exit status; lines of at most 75 characters. %1 and %2 are the statuses 130 and 143.</extracomment>
-        <translation>Ctrl+C (SIGINT, %1) o SIGTERM (%2) detuvo el trabajo: se cerró cada
-puerto y se eliminó su archivo de bloqueo; lo que no había empezado no
-se envió</translation>
+        <translation>Ctrl+C (SIGINT, %1) o SIGTERM (%2) detuvo el trabajo: se cerraron todos
+los puertos y se eliminaron sus archivos de bloqueo; lo que no había
+empezado no se envió</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -580,14 +568,14 @@ stable name and USB identity; %1 for scripts. Only
 reads.</source>
         <extracomment>%1 is the option --json.</extracomment>
         <translation>Indicar para cada puerto lo que indica find, lo que
-contiene el visor, como descripción de parámetros,
+contiene el visor, como descripción de configuración,
 y el nombre estable y la identidad USB del puerto;
 %1 para scripts. Solo lee.</translation>
     </message>
     <message>
         <source>%1 keeps what a display holds in the fields that a description leaves out, but %2 is a settings file, which gives them all.</source>
         <extracomment>%1 is the option --merge, %2 the settings file the user gave.</extracomment>
-        <translation>%1 conserva lo que contiene un visor en los campos que una descripción omite, pero %2 es un archivo de parámetros, que los da todos.</translation>
+        <translation>%1 conserva lo que contiene un visor en los campos que una descripción omite, pero %2 es un archivo de configuración, que los da todos.</translation>
     </message>
     <message>
         <source>%1 needs a folder.</source>
@@ -597,17 +585,17 @@ y el nombre estable y la identidad USB del puerto;
     <message>
         <source>cannot save to %1: %2 reads its settings from there; give another name.</source>
         <extracomment>%1 is the file the user gave to write, %2 the command make.</extracomment>
-        <translation>no se puede guardar en %1: %2 lee de allí sus parámetros; indique otro nombre.</translation>
+        <translation>no se puede guardar en %1: %2 lee de allí su configuración; indique otro nombre.</translation>
     </message>
     <message>
         <source>%1: the fields that the description leaves out keep what each display holds, instead of the factory settings.</source>
         <extracomment>%1 is the command apply.</extracomment>
-        <translation>%1: los campos que la descripción omite conservan lo que contiene cada visor, en lugar de los parámetros de fábrica.</translation>
+        <translation>%1: los campos que la descripción omite conservan lo que contiene cada visor, en lugar de la configuración de fábrica.</translation>
     </message>
     <message>
         <source>%1: before a display is changed, keep the settings it held as a settings file in the folder %2, named after the port and the time.</source>
         <extracomment>%1 is the command apply, %2 the word DIR of the syntax.</extracomment>
-        <translation>%1: antes de cambiar un visor, guardar los parámetros que contenía como archivo de parámetros en la carpeta %2, con el nombre del puerto y la hora.</translation>
+        <translation>%1: antes de cambiar un visor, guardar la configuración que contenía como archivo de configuración en la carpeta %2, con el nombre del puerto y la hora.</translation>
     </message>
     <message>
         <source>Write a report to attach to a request for help:
@@ -616,16 +604,17 @@ doctor finds on each, serial-port groups,
 ModemManager and brltty, and the last trace; into
 %2, or the file that %1 names.</source>
         <extracomment>%1 is the option --output, %2 the file it writes by default.</extracomment>
-        <translation>Escribir un informe para adjuntar a una petición de
+        <translation>Escribir un informe para adjuntar a una solicitud de
 ayuda: versiones, los puertos serie y lo que el
 diagnóstico de puertos encuentra en cada uno, los
-grupos de puertos serie, ModemManager y brltty, y la
-última traza; en %2 o en el archivo que indique %1.</translation>
+grupos de acceso a los puertos serie, ModemManager
+y brltty, y la última traza; en %2
+o en el archivo que indique %1.</translation>
     </message>
     <message>
         <source>Write every byte sent to and received from each display, with its time in milliseconds, each port&apos;s line settings and each transaction&apos;s outcome into %1 (JSON lines), to send with a request for help; %2 attaches the last one.</source>
         <extracomment>%1 is the word FILE of the syntax, %2 the command report.</extracomment>
-        <translation>Escribir en %1 (líneas JSON) cada byte enviado a cada visor y recibido de él, con su tiempo en milisegundos, los parámetros de línea de cada puerto y el resultado de cada operación, para enviarlo con una petición de ayuda; %2 adjunta la última traza.</translation>
+        <translation>Escribir en %1 (líneas JSON) cada byte enviado a cada visor o recibido de él, con su marca de tiempo en milisegundos, los parámetros de comunicación de cada puerto y el resultado de cada operación, para adjuntarlo a una solicitud de ayuda; %2 adjunta la última traza.</translation>
     </message>
 </context>
 <context>
@@ -905,32 +894,32 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>The port opened, but no display answered the download&apos;s request at %1 within %2.</source>
         <extracomment>%1 is the line settings (9600,n,8,1), %2 a time (&quot;2 s&quot;).</extracomment>
-        <translation>El puerto se abrió, pero ningún visor respondió a la petición de descarga a %1 en %2.</translation>
+        <translation>El puerto se abrió, pero ningún visor respondió a la petición de descarga a %1 en un plazo de %2.</translation>
     </message>
     <message>
         <source>The port opened and something answered the download&apos;s request at %1, but not as the display does: the settings were not sent.</source>
         <extracomment>%1 is the line settings (9600,n,8,1).</extracomment>
-        <translation>El puerto se abrió y algo respondió a la petición de descarga a %1, pero no como lo hace el visor: los parámetros no se enviaron.</translation>
+        <translation>El puerto se abrió y algo respondió a la petición de descarga a %1, pero no como lo hace el visor: la configuración no se envió.</translation>
     </message>
     <message>
         <source>The port opened, but no display answered the read request at %1 within %2.</source>
         <extracomment>%1 is the line settings (9600,n,8,1), %2 a time (&quot;2 s&quot;).</extracomment>
-        <translation>El puerto se abrió, pero ningún visor respondió a la petición de lectura a %1 en %2.</translation>
+        <translation>El puerto se abrió, pero ningún visor respondió a la petición de lectura a %1 en un plazo de %2.</translation>
     </message>
     <message>
         <source>The port opened, but the reply to the read request at %1 was too short for a settings record; nothing was changed.</source>
         <extracomment>%1 is the line settings (9600,n,8,1).</extracomment>
-        <translation>El puerto se abrió, pero la respuesta a la petición de lectura a %1 era demasiado corta para un registro de parámetros; no se cambió nada.</translation>
+        <translation>El puerto se abrió, pero la respuesta a la petición de lectura a %1 era demasiado corta para un registro de configuración; no se cambió nada.</translation>
     </message>
     <message>
         <source>The port opened, but the reply to the read request at %1 did not begin as a settings record does; nothing was changed.</source>
         <extracomment>%1 is the line settings (9600,n,8,1).</extracomment>
-        <translation>El puerto se abrió, pero la respuesta a la petición de lectura a %1 no empezaba como un registro de parámetros; no se cambió nada.</translation>
+        <translation>El puerto se abrió, pero la respuesta a la petición de lectura a %1 no empezaba como un registro de configuración; no se cambió nada.</translation>
     </message>
     <message>
         <source>A display set to another line rate does not understand this one: try %1.</source>
         <extracomment>%1 is the option &quot;--line auto&quot;.</extracomment>
-        <translation>Un visor configurado con otra velocidad de línea no entiende esta: pruebe %1.</translation>
+        <translation>Un visor configurado con otra velocidad no entiende esta: pruebe %1.</translation>
     </message>
     <message>
         <source>The display answered at %1.</source>
@@ -940,7 +929,7 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>The port opened, but no display answered at any of its line rates.</source>
         <extracomment>With --line auto, when no rate brought an answer; what each rate brought follows.</extracomment>
-        <translation>El puerto se abrió, pero ningún visor respondió a ninguna de sus velocidades de línea.</translation>
+        <translation>El puerto se abrió, pero ningún visor respondió a ninguna de las velocidades posibles.</translation>
     </message>
     <message>
         <source>Check that the display is connected, switched on and on this port.</source>
@@ -1020,11 +1009,6 @@ grupos de puertos serie, ModemManager y brltty, y la
         <translation>esperando para empezar</translation>
     </message>
     <message>
-        <source>%1 more: %2 done, %3 waiting</source>
-        <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 wait or run.</extracomment>
-        <translation>%1 más (terminados: %2, en espera: %3)</translation>
-    </message>
-    <message>
         <source>stopped</source>
         <extracomment>A port&apos;s verdict, before its message: Ctrl-C stopped the run first.</extracomment>
         <translation>detenido</translation>
@@ -1055,17 +1039,17 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>%1 more: %2 done, %3 running</source>
         <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 are at work.</extracomment>
-        <translation>%1 más: %2 terminados, %3 en curso</translation>
+        <translation>%1 más (terminados: %2, en curso: %3)</translation>
     </message>
     <message>
         <source>finding the line rate: %1</source>
         <extracomment>A port&apos;s live line while --line auto tries the display&apos;s line rates: %1 is how far it has come, such as &quot;9600,n,8,1: read request sent, waiting for an answer&quot;.</extracomment>
-        <translation>buscando la velocidad de línea: %1</translation>
+        <translation>buscando la velocidad: %1</translation>
     </message>
     <message>
         <source>%1 more: %2 done, %3 running, %4 waiting</source>
         <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended, %3 are at work and %4 have not begun yet.</extracomment>
-        <translation>%1 más: %2 terminados, %3 en curso, %4 en espera</translation>
+        <translation>%1 más (terminados: %2, en curso: %3, en espera: %4)</translation>
     </message>
 </context>
 <context>
@@ -1307,12 +1291,12 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>The serial port %1 was not opened: where its lock file belongs, %2, there is a file that you may not read.</source>
         <extracomment>%1 is the serial port, %2 the path of its lock file.</extracomment>
-        <translation>El puerto serie %1 no se abrió: donde debe estar su archivo de bloqueo, %2, hay un archivo que usted no puede leer.</translation>
+        <translation>El puerto serie %1 no se abrió: donde debe estar su archivo de bloqueo, %2, hay un archivo que usted no tiene permiso para leer.</translation>
     </message>
     <message>
         <source>It may have been put there to block serial programs: remove it with &quot;%1&quot;, then try again.</source>
         <extracomment>%1 is a command to run.</extracomment>
-        <translation>Puede que alguien lo haya puesto ahí para bloquear los programas serie: elimínelo con "%1" y vuelva a intentarlo.</translation>
+        <translation>Puede que alguien lo haya puesto ahí para bloquear los programas de comunicación serie: elimínelo con "%1" y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The serial port %1 was not used: the work was stopped first.</source>
@@ -1376,12 +1360,12 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>The settings that the display holds could not be kept in %1 (%2), so nothing was sent.</source>
         <extracomment>%1 is the folder of the backups, %2 why the file could not be written there.</extracomment>
-        <translation>Los parámetros que contiene el visor no se pudieron guardar en %1 (%2), así que no se envió nada.</translation>
+        <translation>La configuración que contiene el visor no se pudo guardar en %1 (%2), así que no se envió nada.</translation>
     </message>
     <message>
         <source>What it held before is kept in %1; &quot;%2&quot; puts it back.</source>
         <extracomment>At the end of apply&apos;s message: %1 is the settings file that keeps what the display held before, %2 the command that puts it back.</extracomment>
-        <translation>Lo que contenía antes se guarda en %1; "%2" lo restablece.</translation>
+        <translation>Su configuración anterior se guarda en %1; «%2» la restablece.</translation>
     </message>
 </context>
 <context>
@@ -1728,7 +1712,7 @@ grupos de puertos serie, ModemManager y brltty, y la
     <message>
         <source>%1: stopped by %2: every port was closed and its lock file removed; what had not begun was not sent.</source>
         <extracomment>%1 is the program, %2 the signal, such as SIGINT (Ctrl-C).</extracomment>
-        <translation>%1: detenido por %2: se cerró cada puerto y se eliminó su archivo de bloqueo; lo que no había empezado no se envió.</translation>
+        <translation>%1: detenido por %2: se cerraron todos los puertos y se eliminaron sus archivos de bloqueo; lo que no había empezado no se envió.</translation>
     </message>
 </context>
 <context>
@@ -1740,43 +1724,6 @@ grupos de puertos serie, ModemManager y brltty, y la
 </context>
 <context>
     <name>WindowProgram</name>
-    <message>
-        <source>Usage: vez470-setup [options]
-Opens the window of the setup tool for the VEZ-470 customer display: choose
-its character set, command mode, baud rate and passthru mode, edit its two
-welcome messages and up to nine user-defined characters, download them into
-the display over a serial port, read them back, or keep them in .vfd
-settings files.
-
-Options:
-  -h, --help         Print this help and exit.
-  -v, --version      Print the version and exit.
-  --language LANG    Speak LANG (de, en, es or fr) instead of the language
-                     of the desktop.
-
-The window needs a desktop session (DISPLAY or WAYLAND_DISPLAY set); Qt&apos;s own
-options, such as -platform and -style, are taken too. To set up many displays
-from a script, without the window, use vez470.
-</source>
-        <translation>Uso: vez470-setup [opciones]
-Abre la ventana de la herramienta de configuración del visor de cliente
-VEZ-470: elija su juego de caracteres, modo de comandos, velocidad y modo
-passthru, edite sus dos mensajes de bienvenida y hasta nueve caracteres
-personalizados, descárguelos en el visor por un puerto serie, reléalos o
-guárdelos en archivos de configuración .vfd.
-
-Opciones:
-  -h, --help         Mostrar esta ayuda y salir.
-  -v, --version      Mostrar la versión y salir.
-  --language IDIOMA  Usar el idioma IDIOMA (de, en, es o fr) en lugar del
-                     idioma del escritorio.
-
-La ventana necesita una sesión de escritorio (DISPLAY o WAYLAND_DISPLAY
-definida); también se aceptan las opciones propias de Qt, como -platform y
--style. Para configurar muchos visores desde un script, sin la ventana, use
-vez470.
-</translation>
-    </message>
     <message>
         <source>Usage: vez470-setup [options]
 Opens the window of the setup tool for the VEZ-470 customer display: choose
@@ -1802,17 +1749,17 @@ from a script, without the window, use vez470.
 Abre la ventana de la herramienta de configuración del visor de cliente
 VEZ-470: elija su juego de caracteres, modo de comandos, velocidad y modo
 passthru, edite sus dos mensajes de bienvenida y hasta nueve caracteres
-definidos por el usuario, descárguelos al visor por un puerto serie, reléalos,
-o guárdelos en archivos de configuración .vfd.
+personalizados, descárguelos en el visor por un puerto serie, reléalos o
+guárdelos en archivos de configuración .vfd.
 
 Opciones:
   -h, --help         Mostrar esta ayuda y salir.
   -v, --version      Mostrar la versión y salir.
-  --language LANG    Usar el idioma LANG (de, en, es o fr) en lugar del idioma
-                     del escritorio.
-  --trace FILE       Escribir en FILE (líneas JSON) cada byte enviado al
-                     visor y recibido de él, con su tiempo, para enviarlo
-                     con una petición de ayuda.
+  --language IDIOMA  Usar el idioma IDIOMA (de, en, es o fr) en lugar del
+                     idioma del escritorio.
+  --trace ARCHIVO    Escribir en ARCHIVO (líneas JSON) cada byte enviado al
+                     visor o recibido de él, con su marca de tiempo, para
+                     adjuntarlo a una solicitud de ayuda.
 
 La ventana necesita una sesión de escritorio (DISPLAY o WAYLAND_DISPLAY
 definida); también se aceptan las opciones propias de Qt, como -platform y
@@ -2010,7 +1957,7 @@ vez470.
     </message>
     <message>
         <source>The search leaves a port that another program uses alone, even when it is ticked.</source>
-        <translation>La búsqueda no toca un puerto que usa otro programa, aunque esté marcado.</translation>
+        <translation>La búsqueda omite los puertos que usa otro programa, aunque estén marcados.</translation>
     </message>
     <message numerus="yes">
         <source>Searching %n port(s)…</source>
@@ -2192,8 +2139,8 @@ vez470.
         <source>The glyph library has %n patterns for user-defined characters.</source>
         <extracomment>The first line of vez470 glyphs; %n is how many patterns there are.</extracomment>
         <translation>
-            <numerusform>La biblioteca de glifos tiene %n patrón para caracteres definidos por el usuario.</numerusform>
-            <numerusform>La biblioteca de glifos tiene %n patrones para caracteres definidos por el usuario.</numerusform>
+            <numerusform>La biblioteca de glifos tiene %n patrón para caracteres personalizados.</numerusform>
+            <numerusform>La biblioteca de glifos tiene %n patrones para caracteres personalizados.</numerusform>
         </translation>
     </message>
 </context>
@@ -2202,7 +2149,7 @@ vez470.
     <message>
         <source>no such part of a user-defined character given by its glyph; give %1 and %2</source>
         <extracomment>Why a part of a user-defined character is refused. %1 and %2 are the JSON keys glyph and code.</extracomment>
-        <translation>esa parte no existe en un carácter definido por el usuario dado por su glifo; indique %1 y %2</translation>
+        <translation>esa parte no existe en un carácter personalizado dado por su glifo; indique %1 y %2</translation>
     </message>
     <message>
         <source>wants one character, such as &quot;€&quot;</source>
@@ -2246,17 +2193,17 @@ vez470.
     <message>
         <source>give it a user-defined character: %1</source>
         <extracomment>A remedy: %1 is a user-defined character in JSON, such as &quot;user-defined-character-1&quot;: {&quot;glyph&quot;: &quot;€&quot;, &quot;code&quot;: &quot;auto&quot;}.</extracomment>
-        <translation>asígnele un carácter definido por el usuario: %1</translation>
+        <translation>asígnele un carácter personalizado: %1</translation>
     </message>
     <message>
         <source>a user-defined character would show it, but all nine are taken</source>
         <extracomment>A remedy that cannot be had.</extracomment>
-        <translation>un carácter definido por el usuario lo mostraría, pero los nueve están ocupados</translation>
+        <translation>un carácter personalizado lo mostraría, pero los nueve están ocupados</translation>
     </message>
     <message>
         <source>: no character type has it and the glyph library has no pattern for it; give a user-defined character with its %1</source>
         <extracomment>After &quot;... is not in USA/Europe&quot;: neither a character type nor the glyph library has the character. %1 is the JSON key rows.</extracomment>
-        <translation>: ningún juego de caracteres lo tiene y la biblioteca de glifos no tiene patrón para él; indique un carácter definido por el usuario con sus %1</translation>
+        <translation>: ningún juego de caracteres lo tiene y la biblioteca de glifos no tiene patrón para él; indique un carácter personalizado con sus %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -2281,7 +2228,7 @@ vez470.
     <message>
         <source>no code is free: the messages use every code that a user-defined character could take</source>
         <extracomment>Why &quot;code&quot;: &quot;auto&quot; of a user-defined character cannot be had.</extracomment>
-        <translation>ningún código está libre: los mensajes usan todos los códigos que podría tomar un carácter definido por el usuario</translation>
+        <translation>ningún código está libre: los mensajes usan todos los códigos que podría tomar un carácter personalizado</translation>
     </message>
 </context>
 <context>
@@ -2294,7 +2241,7 @@ vez470.
     <message>
         <source>%1 is not shown as typed: User Defined Character %2 shows it at code %3</source>
         <extracomment>%1 is where a character is (&quot;€ at Welcome Msg 1, position 7&quot;), %2 a user-defined character&apos;s number, %3 its code in hex.</extracomment>
-        <translation>%1 no se muestra tal como se escribió: el carácter definido por el usuario %2 lo muestra en el código %3</translation>
+        <translation>%1 no se muestra tal como se escribió: el carácter personalizado %2 lo muestra en el código %3</translation>
     </message>
     <message>
         <source>%1 is not shown as typed: %2 shows it at code %3</source>
@@ -2304,7 +2251,7 @@ vez470.
     <message>
         <source>%1 is not shown: %2 has it at a code that User Defined Character %3 takes</source>
         <extracomment>%1 is where a character is, %2 a character type, %3 the number of the user-defined character that takes the code at which that type has it.</extracomment>
-        <translation>%1 no se muestra: %2 lo tiene en un código que ocupa el carácter definido por el usuario %3</translation>
+        <translation>%1 no se muestra: %2 lo tiene en un código que ocupa el carácter personalizado %3</translation>
     </message>
     <message>
         <source>%1 is not in %2</source>
@@ -2324,22 +2271,22 @@ vez470.
     <message>
         <source>, or use a user-defined character</source>
         <extracomment>After &quot;ü at Welcome Msg 1, position 3 is not in USA/Europe: GERMANY has it&quot;.</extracomment>
-        <translation>, o use un carácter definido por el usuario</translation>
+        <translation>, o use un carácter personalizado</translation>
     </message>
     <message>
         <source>: no character type has it; use a user-defined character</source>
         <extracomment>After &quot;€ at Welcome Msg 1, position 7 is not in USA/Europe&quot;.</extracomment>
-        <translation>: ningún juego de caracteres lo tiene; use un carácter definido por el usuario</translation>
+        <translation>: ningún juego de caracteres lo tiene; use un carácter personalizado</translation>
     </message>
     <message>
         <source>: no character type has it and there is no pattern for it; draw it on the tab User Defined Character</source>
         <extracomment>After &quot;€ at Welcome Msg 1, position 7 is not in USA/Europe&quot;: neither a character type nor the glyph library has it. User Defined Character is the window&apos;s tab.</extracomment>
-        <translation>: ningún juego de caracteres lo tiene y no hay patrón para él; dibújelo en la pestaña Carácter definido por el usuario</translation>
+        <translation>: ningún juego de caracteres lo tiene y no hay patrón para él; dibújelo en la pestaña Caracteres personalizados</translation>
     </message>
     <message>
         <source> (but all nine user-defined characters are taken)</source>
         <extracomment>After a suggestion to use a user-defined character.</extracomment>
-        <translation> (pero los nueve caracteres definidos por el usuario están ocupados)</translation>
+        <translation> (pero los nueve caracteres personalizados están ocupados)</translation>
     </message>
     <message>
         <source> (but the messages use every code that one could take)</source>
@@ -2359,7 +2306,7 @@ vez470.
     <message>
         <source>Use a user-defined character</source>
         <extracomment>A button that stores the character&apos;s pattern as a user-defined character.</extracomment>
-        <translation>Usar un carácter definido por el usuario</translation>
+        <translation>Usar un carácter personalizado</translation>
     </message>
     <message>
         <source>Puts the code %1 into the message wherever the character is.</source>
@@ -2379,12 +2326,12 @@ vez470.
     <message>
         <source>No user-defined character or code is free.</source>
         <extracomment>Why a button does nothing.</extracomment>
-        <translation>No hay ningún carácter definido por el usuario o ningún código libre.</translation>
+        <translation>No queda ningún carácter personalizado o ningún código libre.</translation>
     </message>
     <message>
         <source>Stores the pattern as User Defined Character %1 on code %2 and puts that code into the message wherever the character is.</source>
         <extracomment>What a button does: %1 is the number of a user-defined character, %2 a code in hex.</extracomment>
-        <translation>Guarda el patrón como carácter definido por el usuario %1 en el código %2 y pone ese código en el mensaje allí donde esté el carácter.</translation>
+        <translation>Guarda el patrón como carácter personalizado %1 en el código %2 y pone ese código en el mensaje allí donde esté el carácter.</translation>
     </message>
 </context>
 <context>
@@ -2392,7 +2339,7 @@ vez470.
     <message>
         <source>user-defined character %1: %2</source>
         <extracomment>In show: %1 is the number of a user-defined character, %2 what it shows.</extracomment>
-        <translation>carácter definido por el usuario %1: %2</translation>
+        <translation>carácter personalizado %1: %2</translation>
     </message>
     <message>
         <source>On the display: &quot;%1&quot;</source>
@@ -2413,11 +2360,11 @@ vez470.
     </message>
     <message>
         <source>Character to fill the dots from</source>
-        <translation>Carácter del que rellenar los puntos</translation>
+        <translation>Carácter con el que rellenar los puntos</translation>
     </message>
     <message>
         <source>Type a character or pick one of the glyph library, then press Enter or Fill the dots.</source>
-        <translation>Escriba un carácter o elija uno de la biblioteca de glifos y pulse Intro o Rellenar los puntos.</translation>
+        <translation>Escriba un carácter o elija uno de la biblioteca de glifos y pulse Intro o «Rellenar los puntos».</translation>
     </message>
     <message>
         <source>Fill the dots</source>
@@ -2448,7 +2395,7 @@ vez470.
     <message>
         <source>Not in the message character set: it waits for a user-defined character, see below the messages</source>
         <extracomment>The tooltip of a character box holding a character that the message character set lacks.</extracomment>
-        <translation>No está en el juego de caracteres de los mensajes: espera un carácter definido por el usuario, vea debajo de los mensajes</translation>
+        <translation>No está en el juego de caracteres de los mensajes: está a la espera de un carácter personalizado; vea debajo de los mensajes</translation>
     </message>
 </context>
 <context>
@@ -2461,7 +2408,7 @@ vez470.
     <message>
         <source>Wrote the report to %1. It holds the versions, the serial ports and what the port doctor finds on each, your serial-port groups, ModemManager and brltty, and the last trace; nothing else. Look it over, then attach it to your request for help.</source>
         <extracomment>%1 is the file. The report is in English, for whoever gives the help.</extracomment>
-        <translation>Informe escrito en %1. Contiene las versiones, los puertos serie y lo que el diagnóstico de puertos encuentra en cada uno, sus grupos de puertos serie, ModemManager y brltty, y la última traza; nada más. Revíselo y después adjúntelo a su petición de ayuda.</translation>
+        <translation>Informe escrito en %1. Contiene las versiones, los puertos serie y lo que el diagnóstico de puertos encuentra en cada uno, sus grupos de acceso a los puertos serie, ModemManager y brltty, y la última traza; nada más. Revíselo y después adjúntelo a su solicitud de ayuda.</translation>
     </message>
 </context>
 </TS>

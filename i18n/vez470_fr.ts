@@ -263,19 +263,12 @@ un afficheur qui ne finit pas avec les paramètres, ou qui changerait avec
     </message>
     <message>
         <source>usage error: unknown command or option, a missing argument, bad line
-settings, or a port that is not a port</source>
-        <extracomment>An exit status; lines of at most 75 characters.</extracomment>
-        <translation>erreur d'utilisation : commande ou option inconnue, argument manquant,
-paramètres de liaison incorrects, ou port qui n'est pas un port</translation>
-    </message>
-    <message>
-        <source>usage error: unknown command or option, a missing argument, bad line
 settings, or a port that is not a port; %1 with no terminal to ask
 on and without %2</source>
         <extracomment>An exit status; lines of at most 75 characters. %1 is the command &quot;find --all&quot;, %2 the option --yes.</extracomment>
-        <translation>erreur d'utilisation : commande ou option inconnue, argument manquant,
-paramètres de ligne incorrects, ou port qui n'est pas un port ; %1 sans
-terminal où poser la question et sans %2</translation>
+        <translation>erreur d'utilisation : commande ou option inconnue, argument
+manquant, paramètres de liaison incorrects, ou port qui n'est pas
+un port ; %1 sans terminal où poser la question et sans %2</translation>
     </message>
     <message>
         <source>a settings file or description that cannot be read or used (the
@@ -402,14 +395,9 @@ n'applique des paramètres qu'aux afficheurs qui en contiennent d'autres.</trans
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
-        <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1).</source>
-        <extracomment>%1 is the line settings 9600,n,8,1.</extracomment>
-        <translation>Les paramètres de liaison du débit actuel de l'afficheur : débit en bauds, parité, bits de données et bits d'arrêt (par défaut %1).</translation>
-    </message>
-    <message>
         <source>The line settings of the display&apos;s current rate: baud rate, parity, data bits and stop bits (default %1); or %2 to try the display&apos;s rates as %3 does and use the one it answers at.</source>
         <extracomment>%1 is the line settings 9600,n,8,1, %2 the word auto, %3 the command find.</extracomment>
-        <translation>Les paramètres de ligne du débit actuel de l'afficheur : débit en bauds, parité, bits de données et bits d'arrêt (par défaut %1) ; ou %2 pour essayer les débits de l'afficheur comme le fait %3 et utiliser celui auquel il répond.</translation>
+        <translation>Les paramètres de liaison du débit actuel de l'afficheur : débit en bauds, parité, bits de données et bits d'arrêt (par défaut %1) ; ou %2 pour essayer les débits de l'afficheur comme le fait %3 et utiliser celui auquel il répond.</translation>
     </message>
     <message>
         <source>The display&apos;s serial port; repeat it for several displays, which are set up at the same time (%1 reads one).</source>
@@ -617,14 +605,15 @@ ModemManager and brltty, and the last trace; into
         <extracomment>%1 is the option --output, %2 the file it writes by default.</extracomment>
         <translation>Écrire un rapport à joindre à une demande d'aide :
 versions, ports série et ce que le diagnostic des
-ports trouve sur chacun, groupes des ports série,
-ModemManager et brltty, et la dernière trace ; dans
-%2, ou dans le fichier que nomme %1.</translation>
+ports trouve sur chacun, groupes d'accès aux
+ports série, ModemManager et brltty, et la dernière
+trace ; dans %2, ou dans le fichier
+que nomme %1.</translation>
     </message>
     <message>
         <source>Write every byte sent to and received from each display, with its time in milliseconds, each port&apos;s line settings and each transaction&apos;s outcome into %1 (JSON lines), to send with a request for help; %2 attaches the last one.</source>
         <extracomment>%1 is the word FILE of the syntax, %2 the command report.</extracomment>
-        <translation>Écrire dans %1 (lignes JSON) chaque octet envoyé à chaque afficheur et reçu de lui, avec son heure en millisecondes, les paramètres de ligne de chaque port et l'issue de chaque opération, à envoyer avec une demande d'aide ; %2 joint la dernière trace.</translation>
+        <translation>Enregistrer dans %1 (lignes JSON) chaque octet envoyé à chaque afficheur ou reçu de lui, horodaté à la milliseconde, ainsi que les paramètres de liaison de chaque port et le résultat de chaque opération, à joindre à une demande d'aide ; %2 joint la dernière trace.</translation>
     </message>
 </context>
 <context>
@@ -774,7 +763,7 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>at %1 a settings record, but not again when asked a second time</source>
         <extracomment>What one line rate (%1, such as 9600,n,8,1) brought: a settings record, but the same request sent again at once did not bring it again as promptly, as a display would.</extracomment>
-        <translation>à %1, un enregistrement de paramètres, mais pas de nouveau à la seconde requête</translation>
+        <translation>à %1, un enregistrement de paramètres, mais plus à la seconde requête</translation>
     </message>
     <message>
         <source>%1: waiting for a quiet line before the request</source>
@@ -904,7 +893,7 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>The port opened, but no display answered the download&apos;s request at %1 within %2.</source>
         <extracomment>%1 is the line settings (9600,n,8,1), %2 a time (&quot;2 s&quot;).</extracomment>
-        <translation>Le port s'est ouvert, mais aucun afficheur n'a répondu à la requête d'envoi à %1 en %2.</translation>
+        <translation>Le port s'est ouvert, mais aucun afficheur n'a répondu à la requête d'envoi à %1 dans les %2.</translation>
     </message>
     <message>
         <source>The port opened and something answered the download&apos;s request at %1, but not as the display does: the settings were not sent.</source>
@@ -914,7 +903,7 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>The port opened, but no display answered the read request at %1 within %2.</source>
         <extracomment>%1 is the line settings (9600,n,8,1), %2 a time (&quot;2 s&quot;).</extracomment>
-        <translation>Le port s'est ouvert, mais aucun afficheur n'a répondu à la requête de lecture à %1 en %2.</translation>
+        <translation>Le port s'est ouvert, mais aucun afficheur n'a répondu à la requête de lecture à %1 dans les %2.</translation>
     </message>
     <message>
         <source>The port opened, but the reply to the read request at %1 was too short for a settings record; nothing was changed.</source>
@@ -939,7 +928,7 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>The port opened, but no display answered at any of its line rates.</source>
         <extracomment>With --line auto, when no rate brought an answer; what each rate brought follows.</extracomment>
-        <translation>Le port s'est ouvert, mais aucun afficheur n'a répondu à aucun de ses débits.</translation>
+        <translation>Le port s'est ouvert, mais aucun afficheur n'a répondu, quel que soit le débit essayé.</translation>
     </message>
     <message>
         <source>Check that the display is connected, switched on and on this port.</source>
@@ -1019,11 +1008,6 @@ ModemManager et brltty, et la dernière trace ; dans
         <translation>en attente de démarrage</translation>
     </message>
     <message>
-        <source>%1 more: %2 done, %3 waiting</source>
-        <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 wait or run.</extracomment>
-        <translation>encore %1 (terminés : %2, en attente : %3)</translation>
-    </message>
-    <message>
         <source>stopped</source>
         <extracomment>A port&apos;s verdict, before its message: Ctrl-C stopped the run first.</extracomment>
         <translation>arrêté</translation>
@@ -1054,7 +1038,7 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>%1 more: %2 done, %3 running</source>
         <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended and %3 are at work.</extracomment>
-        <translation>%1 de plus : %2 terminés, %3 en cours</translation>
+        <translation>encore %1 (terminés : %2, en cours : %3)</translation>
     </message>
     <message>
         <source>finding the line rate: %1</source>
@@ -1064,7 +1048,7 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>%1 more: %2 done, %3 running, %4 waiting</source>
         <extracomment>The live board&apos;s last line when the terminal has no rows for every port: %1 ports more, of which %2 have ended, %3 are at work and %4 have not begun yet.</extracomment>
-        <translation>%1 de plus : %2 terminés, %3 en cours, %4 en attente</translation>
+        <translation>encore %1 (terminés : %2, en cours : %3, en attente : %4)</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1295,7 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>It may have been put there to block serial programs: remove it with &quot;%1&quot;, then try again.</source>
         <extracomment>%1 is a command to run.</extracomment>
-        <translation>Il a peut-être été placé là pour bloquer les programmes série : supprimez-le avec "%1", puis réessayez.</translation>
+        <translation>Il a peut-être été placé là pour bloquer les programmes de communication série : supprimez-le avec "%1", puis réessayez.</translation>
     </message>
     <message>
         <source>The serial port %1 was not used: the work was stopped first.</source>
@@ -1375,12 +1359,12 @@ ModemManager et brltty, et la dernière trace ; dans
     <message>
         <source>The settings that the display holds could not be kept in %1 (%2), so nothing was sent.</source>
         <extracomment>%1 is the folder of the backups, %2 why the file could not be written there.</extracomment>
-        <translation>Les paramètres que contient l'afficheur n'ont pas pu être conservés dans %1 (%2), aussi rien n'a été envoyé.</translation>
+        <translation>Les paramètres que contient l'afficheur n'ont pas pu être sauvegardés dans %1 (%2) ; rien n'a donc été envoyé.</translation>
     </message>
     <message>
         <source>What it held before is kept in %1; &quot;%2&quot; puts it back.</source>
         <extracomment>At the end of apply&apos;s message: %1 is the settings file that keeps what the display held before, %2 the command that puts it back.</extracomment>
-        <translation>Ce qu'il contenait avant est conservé dans %1 ; "%2" le rétablit.</translation>
+        <translation>Ses paramètres précédents sont conservés dans %1 ; « %2 » les rétablit.</translation>
     </message>
 </context>
 <context>
@@ -1752,43 +1736,6 @@ Options:
   -v, --version      Print the version and exit.
   --language LANG    Speak LANG (de, en, es or fr) instead of the language
                      of the desktop.
-
-The window needs a desktop session (DISPLAY or WAYLAND_DISPLAY set); Qt&apos;s own
-options, such as -platform and -style, are taken too. To set up many displays
-from a script, without the window, use vez470.
-</source>
-        <translation>Utilisation : vez470-setup [options]
-Ouvre la fenêtre de l'outil de configuration de l'afficheur client VEZ-470 :
-choisir son jeu de caractères, son mode de commande, son débit et son mode
-passthru, modifier ses deux messages d'accueil et jusqu'à neuf caractères
-personnalisés, les envoyer à l'afficheur par un port série, les relire, ou
-les conserver dans des fichiers de paramètres .vfd.
-
-Options :
-  -h, --help         Afficher cette aide et quitter.
-  -v, --version      Afficher la version et quitter.
-  --language LANGUE  Utiliser la langue LANGUE (de, en, es ou fr) au lieu
-                     de celle du bureau.
-
-La fenêtre a besoin d'une session de bureau (DISPLAY ou WAYLAND_DISPLAY
-défini) ; les options propres à Qt, comme -platform et -style, sont aussi
-acceptées. Pour configurer de nombreux afficheurs depuis un script, sans la
-fenêtre, utilisez vez470.
-</translation>
-    </message>
-    <message>
-        <source>Usage: vez470-setup [options]
-Opens the window of the setup tool for the VEZ-470 customer display: choose
-its character set, command mode, baud rate and passthru mode, edit its two
-welcome messages and up to nine user-defined characters, download them into
-the display over a serial port, read them back, or keep them in .vfd
-settings files.
-
-Options:
-  -h, --help         Print this help and exit.
-  -v, --version      Print the version and exit.
-  --language LANG    Speak LANG (de, en, es or fr) instead of the language
-                     of the desktop.
   --trace FILE       Write every byte sent to and received from the display,
                      with its time, into FILE (JSON lines), to send with a
                      request for help.
@@ -1807,11 +1754,11 @@ les conserver dans des fichiers de paramètres .vfd.
 Options :
   -h, --help         Afficher cette aide et quitter.
   -v, --version      Afficher la version et quitter.
-  --language LANG    Utiliser la langue LANG (de, en, es ou fr) au lieu de
-                     celle du bureau.
-  --trace FILE       Écrire dans FILE (lignes JSON) chaque octet envoyé à
-                     l'afficheur et reçu de lui, avec son heure, à envoyer
-                     avec une demande d'aide.
+  --language LANGUE  Utiliser la langue LANGUE (de, en, es ou fr) au lieu
+                     de celle du bureau.
+  --trace FICHIER    Enregistrer dans FICHIER (lignes JSON) chaque octet
+                     envoyé à l'afficheur ou reçu de lui, horodaté, à joindre
+                     à une demande d'aide.
 
 La fenêtre a besoin d'une session de bureau (DISPLAY ou WAYLAND_DISPLAY
 défini) ; les options propres à Qt, comme -platform et -style, sont aussi
@@ -2191,8 +2138,8 @@ fenêtre, utilisez vez470.
         <source>The glyph library has %n patterns for user-defined characters.</source>
         <extracomment>The first line of vez470 glyphs; %n is how many patterns there are.</extracomment>
         <translation>
-            <numerusform>La bibliothèque de glyphes a %n motif pour caractères personnalisés.</numerusform>
-            <numerusform>La bibliothèque de glyphes a %n motifs pour caractères personnalisés.</numerusform>
+            <numerusform>La bibliothèque de glyphes contient %n motif pour les caractères personnalisés.</numerusform>
+            <numerusform>La bibliothèque de glyphes contient %n motifs pour les caractères personnalisés.</numerusform>
         </translation>
     </message>
 </context>
@@ -2215,7 +2162,7 @@ fenêtre, utilisez vez470.
     </message>
     <message>
         <source>%1 at position %2 is not shown: %3 has it at a code that %4 takes</source>
-        <translation>%1 à la position %2 n&apos;est pas affiché : %3 l&apos;a sur un code que prend %4</translation>
+        <translation>%1 à la position %2 n&apos;est pas affiché : %3 l&apos;a sur un code qu&apos;occupe %4</translation>
     </message>
     <message>
         <source>%1 at position %2 is not in %3</source>
@@ -2250,7 +2197,7 @@ fenêtre, utilisez vez470.
     <message>
         <source>a user-defined character would show it, but all nine are taken</source>
         <extracomment>A remedy that cannot be had.</extracomment>
-        <translation>un caractère personnalisé l&apos;afficherait, mais les neuf sont pris</translation>
+        <translation>un caractère personnalisé l&apos;afficherait, mais les neuf sont occupés</translation>
     </message>
     <message>
         <source>: no character type has it and the glyph library has no pattern for it; give a user-defined character with its %1</source>
@@ -2303,7 +2250,7 @@ fenêtre, utilisez vez470.
     <message>
         <source>%1 is not shown: %2 has it at a code that User Defined Character %3 takes</source>
         <extracomment>%1 is where a character is, %2 a character type, %3 the number of the user-defined character that takes the code at which that type has it.</extracomment>
-        <translation>%1 n&apos;est pas affiché : %2 l&apos;a sur un code que prend le caractère personnalisé %3</translation>
+        <translation>%1 n&apos;est pas affiché : %2 l&apos;a sur un code qu&apos;occupe le caractère personnalisé %3</translation>
     </message>
     <message>
         <source>%1 is not in %2</source>
@@ -2333,12 +2280,12 @@ fenêtre, utilisez vez470.
     <message>
         <source>: no character type has it and there is no pattern for it; draw it on the tab User Defined Character</source>
         <extracomment>After &quot;€ at Welcome Msg 1, position 7 is not in USA/Europe&quot;: neither a character type nor the glyph library has it. User Defined Character is the window&apos;s tab.</extracomment>
-        <translation> : aucun jeu de caractères ne l&apos;a et il n&apos;y a pas de motif pour lui ; dessinez-le dans l&apos;onglet Caractère personnalisé</translation>
+        <translation> : aucun jeu de caractères ne l&apos;a et il n&apos;y a pas de motif pour lui ; dessinez-le dans l&apos;onglet Caractères personnalisés</translation>
     </message>
     <message>
         <source> (but all nine user-defined characters are taken)</source>
         <extracomment>After a suggestion to use a user-defined character.</extracomment>
-        <translation> (mais les neuf caractères personnalisés sont pris)</translation>
+        <translation> (mais les neuf caractères personnalisés sont occupés)</translation>
     </message>
     <message>
         <source> (but the messages use every code that one could take)</source>
@@ -2378,7 +2325,7 @@ fenêtre, utilisez vez470.
     <message>
         <source>No user-defined character or code is free.</source>
         <extracomment>Why a button does nothing.</extracomment>
-        <translation>Aucun caractère personnalisé ou aucun code n&apos;est libre.</translation>
+        <translation>Il ne reste aucun caractère personnalisé ou aucun code libre.</translation>
     </message>
     <message>
         <source>Stores the pattern as User Defined Character %1 on code %2 and puts that code into the message wherever the character is.</source>
@@ -2412,11 +2359,11 @@ fenêtre, utilisez vez470.
     </message>
     <message>
         <source>Character to fill the dots from</source>
-        <translation>Caractère dont remplir les points</translation>
+        <translation>Caractère à partir duquel remplir les points</translation>
     </message>
     <message>
         <source>Type a character or pick one of the glyph library, then press Enter or Fill the dots.</source>
-        <translation>Saisissez un caractère ou choisissez-en un de la bibliothèque de glyphes, puis appuyez sur Entrée ou sur Remplir les points.</translation>
+        <translation>Saisissez un caractère ou choisissez-en un dans la bibliothèque de glyphes, puis appuyez sur Entrée ou sur « Remplir les points ».</translation>
     </message>
     <message>
         <source>Fill the dots</source>
@@ -2460,7 +2407,7 @@ fenêtre, utilisez vez470.
     <message>
         <source>Wrote the report to %1. It holds the versions, the serial ports and what the port doctor finds on each, your serial-port groups, ModemManager and brltty, and the last trace; nothing else. Look it over, then attach it to your request for help.</source>
         <extracomment>%1 is the file. The report is in English, for whoever gives the help.</extracomment>
-        <translation>Rapport écrit dans %1. Il contient les versions, les ports série et ce que le diagnostic des ports trouve sur chacun, vos groupes des ports série, ModemManager et brltty, et la dernière trace ; rien d'autre. Relisez-le, puis joignez-le à votre demande d'aide.</translation>
+        <translation>Rapport écrit dans %1. Il contient les versions, les ports série et ce que le diagnostic des ports trouve sur chacun, vos groupes d'accès aux ports série, ModemManager et brltty, et la dernière trace ; rien d'autre. Relisez-le, puis joignez-le à votre demande d'aide.</translation>
     </message>
 </context>
 </TS>

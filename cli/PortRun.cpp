@@ -228,12 +228,13 @@ void apply(Port& port, const PortChoice& choice, const PortJob& job,
     if (!report.backupFile.isEmpty())
         //: At the end of apply's message: %1 is the settings file that keeps what the display
         //: held before, %2 the command that puts it back.
-        report.message += u' ' + Text::tr("What it held before is kept in %1; \"%2\" puts it "
-                                          "back.")
-                                     .arg(quotedPath(report.backupFile),
-                                          QStringLiteral("%1 apply %2 --port %3")
+        //: %2 comes with its quotation marks.
+        report.message +=
+            u' ' + Text::tr("What it held before is kept in %1; %2 puts it back.")
+                       .arg(quotedPath(report.backupFile),
+                            quotedCommand(QStringLiteral("%1 apply %2 --port %3")
                                               .arg(ProgramName, shellWord(report.backupFile),
-                                                   shellWord(report.port)));
+                                                   shellWord(report.port))));
 }
 
 // --line auto: finds the rate at which the display answers, as find does, and

@@ -1363,9 +1363,9 @@ Datei, die %1 nennt.</translation>
         <translation>Die Einstellungen des Displays konnten nicht in %1 gesichert werden (%2), daher wurde nichts gesendet.</translation>
     </message>
     <message>
-        <source>What it held before is kept in %1; &quot;%2&quot; puts it back.</source>
-        <extracomment>At the end of apply&apos;s message: %1 is the settings file that keeps what the display held before, %2 the command that puts it back.</extracomment>
-        <translation>Die bisherigen Einstellungen sind in %1 gesichert; „%2“ stellt sie wieder her.</translation>
+        <source>What it held before is kept in %1; %2 puts it back.</source>
+        <extracomment>At the end of apply&apos;s message: %1 is the settings file that keeps what the display held before, %2 the command that puts it back. %2 comes with its quotation marks.</extracomment>
+        <translation>Die bisherigen Einstellungen sind in %1 gesichert; %2 stellt sie wieder her.</translation>
     </message>
 </context>
 <context>

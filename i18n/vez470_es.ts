@@ -1363,9 +1363,9 @@ o en el archivo que indique %1.</translation>
         <translation>La configuración que contiene el visor no se pudo guardar en %1 (%2), así que no se envió nada.</translation>
     </message>
     <message>
-        <source>What it held before is kept in %1; &quot;%2&quot; puts it back.</source>
-        <extracomment>At the end of apply&apos;s message: %1 is the settings file that keeps what the display held before, %2 the command that puts it back.</extracomment>
-        <translation>Su configuración anterior se guarda en %1; «%2» la restablece.</translation>
+        <source>What it held before is kept in %1; %2 puts it back.</source>
+        <extracomment>At the end of apply&apos;s message: %1 is the settings file that keeps what the display held before, %2 the command that puts it back. %2 comes with its quotation marks.</extracomment>
+        <translation>Su configuración anterior se guarda en %1; %2 la restablece.</translation>
     </message>
 </context>
 <context>

@@ -1362,9 +1362,9 @@ que nomme %1.</translation>
         <translation>Les paramètres que contient l'afficheur n'ont pas pu être sauvegardés dans %1 (%2) ; rien n'a donc été envoyé.</translation>
     </message>
     <message>
-        <source>What it held before is kept in %1; &quot;%2&quot; puts it back.</source>
-        <extracomment>At the end of apply&apos;s message: %1 is the settings file that keeps what the display held before, %2 the command that puts it back.</extracomment>
-        <translation>Ses paramètres précédents sont conservés dans %1 ; « %2 » les rétablit.</translation>
+        <source>What it held before is kept in %1; %2 puts it back.</source>
+        <extracomment>At the end of apply&apos;s message: %1 is the settings file that keeps what the display held before, %2 the command that puts it back. %2 comes with its quotation marks.</extracomment>
+        <translation>Ses paramètres précédents sont conservés dans %1 ; %2 les rétablit.</translation>
     </message>
 </context>
 <context>

@@ -20,5 +20,7 @@ def nodes(root):
     stack = [root]
     while stack:
         node = stack.pop()
+        if node is None:  # a child that went away while the tree was read
+            continue
         yield node
         stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))

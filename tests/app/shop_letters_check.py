@@ -12,27 +12,9 @@ import time
 
 import pyatspi
 
+from atspi_tree import find_application, nodes
+
 TEXT = "Grüße €"
-
-
-def find_application(name, timeout=20):
-    end = time.time() + timeout
-    while time.time() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    return None
-
-
-def nodes(root):
-    stack = [root]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        yield node
-        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
 
 
 def wait_for(find, what, timeout=15):
